@@ -1,0 +1,9 @@
+#include "Catalogue.h"
+
+namespace art {
+
+Recipes modelRecipes() {
+    return {};
+}
+
+} // namespace art

@@ -1,0 +1,9 @@
+#include "Catalogue.h"
+
+namespace art {
+
+Recipes pictureRecipes(const std::filesystem::path&) {
+    return {};
+}
+
+} // namespace art

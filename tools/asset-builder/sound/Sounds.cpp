@@ -1,0 +1,9 @@
+#include "Catalogue.h"
+
+namespace art {
+
+Recipes soundRecipes() {
+    return {};
+}
+
+} // namespace art
