@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// One line of text in a bitmap font. Anchored at its centre; its content size is the text's.
+class BitmapLabel : public Node {
+public:
+    bool init(std::string_view text, std::string_view fontPath);
+
+    const std::string& getString() const;
+    void setString(std::string_view text);
+};
+
+Ref<BitmapLabel> bitmapLabel(std::string_view text, std::string_view fontPath);
+
+} // namespace engine
