@@ -1,6 +1,7 @@
 #include "core/Recipe.h"
 #include "sound/Mp3.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>

@@ -5,7 +5,6 @@
 #include "sound/Foley.h"
 
 #include <array>
-#include <cmath>
 
 namespace art::sound {
 
@@ -36,10 +35,7 @@ Effect effect(std::string name, float level, std::initializer_list<Layer> layers
     Signal mix;
     for (const Layer& layer : layers)
         add(mix, layer.sound, layer.at, layer.gain);
-    // A clack is nearly all peak; rounding that off leaves it more body within the same headroom.
-    mix = withPeak(inRoom(mix), 1.3f);
-    for (float& sample : mix)
-        sample = std::tanh(sample);
+    mix = inRoom(mix);
     highPass(mix, 40);
     fade(mix, 0.0003, 0.01);
     return {std::move(name), withPeak(mix, level * kEffectPeak)};
@@ -59,8 +55,8 @@ std::vector<Effect> tableEffects() {
     return {
         // The interface: a wood block, a fingernail on a tile, the countdown, the camera's dive.
         effect("buttonclick", 0.7f, {{0, 1, resonance({{880, 0.016}, {1970, 0.007, 0.5f}})}, {0, 0.2f, foley.clack()}}),
-        effect("game_handselect", 0.55f, {{0, 1, foley.clack(1.3)}, {0, 0.15f, foley.swish(0.07, 2000, 3500)}}),
-        effect("sys_timer", 0.7f, {{0, 1, bell(1175, 0.06)}, {0, 0.3f, foley.clack(1.5)}}),
+        effect("game_handselect", 0.7f, {{0, 1, foley.clack(1.3)}, {0, 0.15f, foley.swish(0.07, 2000, 3500)}}),
+        effect("sys_timer", 0.75f, {{0, 1, bell(1175, 0.06)}, {0, 0.3f, foley.clack(1.5)}}),
         effect("eff_zoomin", 0.7f, {{0, 1, foley.swish(0.36, 350, 2800)}, {0.28, 0.3f, bell(1760, 0.12)}}),
 
         // Discards: laid down, thrown, slapped.

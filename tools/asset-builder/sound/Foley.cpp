@@ -10,6 +10,14 @@ namespace {
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr double kDecaysToSilence = 8;
 
+/// A stroke is nearly all peak; rounding that off leaves it more body within the same headroom.
+Signal rounded(const Signal& stroke) {
+    Signal sound = withPeak(stroke, 1.8f);
+    for (float& sample : sound)
+        sample = std::tanh(sample);
+    return withPeak(sound, 1);
+}
+
 } // namespace
 
 Signal resonance(std::initializer_list<Mode> modes) {
@@ -31,7 +39,7 @@ Signal Foley::clack(double pitch) {
                               {near(4700), 0.005, 0.6f},
                               {near(6900), 0.003, 0.4f}});
     add(sound, burst(3500 * pitch, 0.003), 0, 0.7f);
-    return withPeak(sound, 1);
+    return rounded(sound);
 }
 
 Signal Foley::knock(double pitch, float weight) {
@@ -41,7 +49,7 @@ Signal Foley::knock(double pitch, float weight) {
     // A tile never lands quite flat: its other edge follows.
     const double rebound = between(0.016, 0.03);
     add(sound, clack(0.8 * pitch), rebound, 0.35f);
-    return withPeak(sound, 1);
+    return rounded(sound);
 }
 
 Signal Foley::clatter(int count, double seconds, double pitch) {

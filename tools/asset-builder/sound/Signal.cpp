@@ -108,12 +108,14 @@ std::vector<float> levelsOf(const Signal& signal, size_t window) {
     return levels;
 }
 
-Signal trimmed(const Signal& signal, float floor) {
+Signal trimmed(const Signal& signal, float startFloor, float endFloor) {
     const size_t window = samplesIn(0.005);
     const auto levels = levelsOf(signal, window);
-    const auto isHeard = [threshold = peakOf(levels) * floor](float level) { return level >= threshold; };
-    const size_t first = std::ranges::find_if(levels, isHeard) - levels.begin();
-    const size_t last = levels.rend() - std::find_if(levels.rbegin(), levels.rend(), isHeard);
+    const auto reaches = [&](float floor) {
+        return [least = peakOf(levels) * floor](float level) { return level >= least; };
+    };
+    const size_t first = std::ranges::find_if(levels, reaches(startFloor)) - levels.begin();
+    const size_t last = levels.rend() - std::find_if(levels.rbegin(), levels.rend(), reaches(endFloor));
     return {signal.begin() + first * window, signal.begin() + std::min(last * window, signal.size())};
 }
 

@@ -9,9 +9,9 @@ constexpr int kSampleRate = 44100;
 
 // The game mixes at full volume: the music, a voice and two effects must add up to less than 1, with a little to spare
 // for the overshoot of MP3.
-constexpr float kMusicPeak = 0.13f;
+constexpr float kMusicPeak = 0.1f;
 constexpr float kVoicePeak = 0.38f;
-constexpr float kEffectPeak = 0.22f;
+constexpr float kEffectPeak = 0.23f;
 
 /// One channel of sound, from -1 to 1.
 using Signal = std::vector<float>;
@@ -43,7 +43,7 @@ float peakOf(const Signal& signal);
 Signal withPeak(Signal signal, float peak);
 /// The root mean square of each successive `window` of samples.
 std::vector<float> levelsOf(const Signal& signal, size_t window);
-/// The signal without the start and the end that stay below `floor` times its highest level.
-Signal trimmed(const Signal& signal, float floor);
+/// The signal without the start and the end that stay below those shares of its highest level.
+Signal trimmed(const Signal& signal, float startFloor, float endFloor);
 
 } // namespace art::sound

@@ -14,7 +14,8 @@ namespace {
 
 constexpr auto kRecordings = "/usr/share/gcin-voice/ogg";
 constexpr double kRumbleHertz = 85;
-constexpr float kSilence = 0.025f; // of a syllable's highest level: low enough to keep an f or an h
+constexpr float kStartFloor = 0.005f; // low enough to keep an f or an h
+constexpr float kEndFloor = 0.07f;    // high enough to drop the breath after the vowel
 constexpr float kSyllableLevel = 0.12f;
 constexpr double kOverlap = 0.025;
 
@@ -34,7 +35,7 @@ Signal prepared(Signal sound) {
     fade(sound, 0.008, 0.008);
     highPass(sound, kRumbleHertz);
     highPass(sound, kRumbleHertz);
-    sound = trimmed(sound, kSilence);
+    sound = trimmed(sound, kStartFloor, kEndFloor);
     fade(sound, 0.006, kOverlap);
     const float loudness = peakOf(levelsOf(sound, samplesIn(0.08)));
     amplify(sound, std::min(kSyllableLevel / loudness, kVoicePeak / peakOf(sound)));
