@@ -13,7 +13,7 @@ class Node;
 /// Something that a node does over time, built from the words below and started with `Node::run`.
 class Action {
 public:
-    /// What an action does. The engine's own kinds are in Action.cpp; frame and skeletal animation add theirs.
+    /// What an action does. Beside the kinds below, frame and skeletal animation have theirs.
     class Behaviour {
     public:
         virtual ~Behaviour() = default;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/action/ActionRunner.h"
 #include "engine/scene/Placed.h"
 #include "engine/scene/Touch.h"
 
@@ -110,10 +111,13 @@ public:
 
     // Time
 
-    /// Starts an action. It advances while the node is in the running scene, from the next frame on.
+    /// Starts an action. It advances while the node is in the running scene, from the next frame on; its instant
+    /// first steps are taken before the node is next drawn.
     void run(Action action);
     void stopAllActions();
     bool hasActions() const;
+    /// Whether the action that is advancing has just been stopped, and so must take no further step.
+    bool isActionInterrupted() const { return actions.isInterrupted(); }
     /// Calls `function` every `interval` seconds for the node's life; `stopAllActions` does not end it.
     void schedule(float interval, std::function<void()> function);
 
@@ -125,6 +129,10 @@ public:
     virtual void onTouchMoved(const Touch&) {}
     virtual void onTouchEnded(const Touch&) {}
     virtual void onTouchCancelled(const Touch&) {}
+    /// False keeps a new touch from this node and all below it.
+    virtual bool admitsTouch(const Touch&) const { return true; }
+    /// Sees a touch that a node below holds begin and move. True takes it over, and cancels it there.
+    virtual bool interceptTouch(TouchPhase, const Touch&) { return false; }
 
     // Drawing
 
@@ -134,8 +142,6 @@ public:
 protected:
     /// Called by `visit` when the camera's flag is in the node's mask.
     virtual void draw(Renderer&) {}
-    /// Called in every frame while the node is in the running scene, after its actions.
-    virtual void update(float /*seconds*/) {}
     /// The node has joined the running scene, or is leaving it.
     virtual void onEnter() {}
     virtual void onExit() {}
@@ -146,21 +152,54 @@ protected:
     void invalidateTransform();
 
 private:
+    friend class Director;
+    friend class Roster;
+    friend class TouchDispatcher;
+
+    /// An override is called in every frame while the node is in the running scene, after its actions. A node without
+    /// one is asked only once.
+    virtual void update(float /*seconds*/) { updates = false; }
+
+    template <class VisitChild, class VisitSelf>
+    void inDrawingOrder(VisitChild visitChild, VisitSelf visitSelf) {
+        std::size_t i = 0;
+        for (; i < children.size() && children[i]->zOrder < 0; ++i)
+            visitChild(*children[i]);
+        visitSelf();
+        for (; i < children.size(); ++i)
+            visitChild(*children[i]);
+    }
+
+    template <class T>
+    void place(T& property, T value);
+    void setDiscarded(bool value);
+    void setRunning(bool value);
+    void refreshOpacity();
+    void start(Action action, ActionRunner::Kind kind);
+
     Node* parent = nullptr;
     std::vector<Ref<Node>> children;
     std::string name;
     int tag = -1;
+    int zOrder = 0;
+
+    ActionRunner actions;
+    std::optional<std::size_t> rosterSlot;
+    bool updates = true;
 
     Vec3 position{0};
     Vec3 rotation{0};
     Vec3 scale{1};
     Vec2 anchorPoint{0};
     Size contentSize;
+    mutable Mat4 worldTransform{1};
+    mutable bool transformStale = true;
 
     Color color;
     int opacity = kOpaque;
     int displayedOpacity = kOpaque;
     unsigned cameraMask = CameraFlag::kDefault;
+    bool cascadesOpacity = false;
     bool visible = true;
     bool touchable = false;
     bool running = false;

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace engine {
 
@@ -18,7 +20,25 @@ public:
     /// Runs `function` on the render thread in the next frame. The one operation that any thread may call.
     void post(std::function<void()> function);
 
+    /// One frame.
     void update(float seconds);
+    /// The same in two halves. What is scheduled or posted between them waits for the next frame.
+    void beginFrame();
+    void finishFrame(float seconds);
+
+private:
+    using Update = std::function<void(float)>;
+    struct Entry {
+        std::weak_ptr<Update> update;
+        int priority;
+    };
+
+    std::vector<Entry> entries;
+    std::vector<Entry> arrivals;
+
+    std::mutex postedMutex;
+    std::vector<std::function<void()>> posted;
+    std::vector<std::function<void()>> due;
 };
 
 } // namespace engine
