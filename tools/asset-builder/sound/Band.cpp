@@ -25,8 +25,6 @@ struct KeyEvent {
     int velocity;
     int channel;
     int pitch;
-
-    auto operator<=>(const KeyEvent&) const = default;
 };
 
 std::vector<KeyEvent> eventsOf(const Score& score) {
@@ -41,7 +39,8 @@ std::vector<KeyEvent> eventsOf(const Score& score) {
             events.push_back({samplesIn(end), 0, channel, note->pitch});
         }
     }
-    std::ranges::sort(events);
+    // At one instant, keys come up before others go down.
+    std::ranges::stable_sort(events, {}, [](const KeyEvent& event) { return std::pair(event.sample, event.velocity); });
     return events;
 }
 
