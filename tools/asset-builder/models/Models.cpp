@@ -1,9 +1,13 @@
 #include "Catalogue.h"
+#include "models/Table.h"
+#include "models/Tiles.h"
 
 namespace art {
 
 Recipes modelRecipes() {
-    return {};
+    return {{.name = "models/tiles", .make = makeTiles},
+            {.name = "models/table", .make = makeTable},
+            {.name = "models/centre-piece", .make = makeCentrePiece}};
 }
 
 } // namespace art
