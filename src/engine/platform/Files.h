@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// Whole-file access. A relative path names an asset.
+/// Whole-file access. A relative path names an asset. A change that fails is reported on standard error.
 class Files : public Service<Files> {
 public:
     Files(std::filesystem::path assetRoot, std::filesystem::path writableDirectory);
@@ -21,6 +21,16 @@ public:
     std::optional<std::string> read(std::string_view path) const;
     /// Replaces the file in one step: a crash or a full disk leaves the old one whole.
     bool write(std::string_view path, std::string_view content) const;
+    /// Adds to the end of the file, which need not exist yet.
+    bool append(std::string_view path, std::string_view content) const;
+    /// Renames a damaged file to a name that is still free, so that the next write does not destroy it.
+    bool moveAside(std::string_view path) const;
+
+private:
+    std::filesystem::path resolve(std::string_view path) const { return assetRoot / path; }
+
+    std::filesystem::path assetRoot;
+    std::filesystem::path writableDirectory;
 };
 
 } // namespace engine
