@@ -1,0 +1,5 @@
+#include "start/Variants.h"
+
+std::vector<Variant> listVariants() {
+    return {};
+}
