@@ -1,4 +1,5 @@
 #include "Catalogue.h"
+#include "pictures/BitmapFont.h"
 #include "pictures/Studio.h"
 
 #include <algorithm>
@@ -37,6 +38,18 @@ Recipe sheetRecipe(const fs::path& folder) {
     return {.name = folder, .sources = {folder, kDrawingKit}, .make = make};
 }
 
+/// `drawing` is a file below fonts/. Its fonts are named from the root of the assets.
+Recipe fontRecipe(const fs::path& drawing) {
+    const auto make = [drawing](Workshop& workshop) {
+        const Studio studio(workshop.source(kDrawingKit));
+        for (const BitmapFont& font : paintFonts(studio, workshop.read(drawing.string()))) {
+            save(font.page, workshop.output(font.name + ".png"));
+            workshop.write(font.name + ".fnt", font.description);
+        }
+    };
+    return {.name = drawing, .sources = {drawing, kDrawingKit}, .make = make};
+}
+
 /// The drawings below one folder of assets/, as paths from assets/.
 std::vector<fs::path> drawingsBelow(const fs::path& sourceRoot, std::string_view folder) {
     std::vector<fs::path> drawings;
@@ -57,6 +70,8 @@ Recipes pictureRecipes(const fs::path& sourceRoot) {
             recipes.push_back(sheetRecipe(drawing.parent_path()));
     for (const auto& drawing : drawingsBelow(sourceRoot, "images"))
         recipes.push_back(imageRecipe(drawing));
+    for (const auto& drawing : drawingsBelow(sourceRoot, "fonts"))
+        recipes.push_back(fontRecipe(drawing));
     return recipes;
 }
 

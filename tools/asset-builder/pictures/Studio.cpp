@@ -2,11 +2,11 @@
 
 #include "core/Recipe.h"
 #include "pictures/Svg.h"
+#include "pictures/Xml.h"
 
 #include <fmt/format.h>
 
 #include <set>
-#include <sstream>
 #include <utility>
 
 namespace art {
@@ -18,28 +18,6 @@ namespace {
 
 constexpr double kTilePitch = 124;
 constexpr double kGapBetweenSets = 36;
-
-pugi::xml_document parse(std::string_view xml) {
-    pugi::xml_document document;
-    if (const auto result = document.load_buffer(xml.data(), xml.size()); !result)
-        throw std::runtime_error(fmt::format("{} at byte {}", result.description(), result.offset));
-    return document;
-}
-
-std::string textOf(xml_node node) {
-    std::ostringstream text;
-    node.print(text, "", pugi::format_raw);
-    return std::move(text).str();
-}
-
-/// The attributes of `node`, and those of `defaults` that it lacks.
-Values valuesOf(xml_node node, xml_node defaults) {
-    Values values;
-    for (const xml_node source : {node, defaults})
-        for (const auto& attribute : source.attributes())
-            values.emplace(attribute.name(), attribute.value());
-    return values;
-}
 
 xml_node addGroup(xml_node parent, const std::string& transform) {
     xml_node group = parent.append_child("g");
