@@ -17,6 +17,9 @@ public:
     void add(std::string name, Animation animation);
     void remove(std::string_view name);
     Animation* find(std::string_view name);
+
+private:
+    std::map<std::string, Animation, std::less<>> animations;
 };
 
 /// Shows the frames in turn on the sprite that runs it.

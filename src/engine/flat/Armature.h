@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/flat/ArmatureClip.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -11,6 +12,10 @@ public:
 
     /// Plays with the file's own timing and looping.
     void play(std::string_view animation);
+
+private:
+    std::string file;
+    ArmatureClips clips;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/flat/BitmapFont.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -9,8 +11,15 @@ class BitmapLabel : public Node {
 public:
     bool init(std::string_view text, std::string_view fontPath);
 
-    const std::string& getString() const;
+    const std::string& getString() const { return string; }
     void setString(std::string_view text);
+
+private:
+    void draw(Renderer& renderer) override;
+
+    const BitmapFont* font = nullptr;
+    std::string string;
+    std::vector<Quad> quads;
 };
 
 Ref<BitmapLabel> bitmapLabel(std::string_view text, std::string_view fontPath);

@@ -8,6 +8,9 @@ namespace engine {
 class ColorLayer : public Layer {
 public:
     bool init(Color color, int opacity);
+
+private:
+    void draw(Renderer& renderer) override;
 };
 
 Ref<ColorLayer> colorLayer(Color color, int opacity);

@@ -1,31 +1,37 @@
 #pragma once
 
+#include "engine/flat/TextLayout.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
-enum class Align { Left, Centre, Right };
-
-struct TextStyle {
-    /// The path of a TrueType file. It must outlive the label.
-    std::string_view font;
-    float size = 24;
-    Color color = kWhite;
-    Color outlineColor = kBlack;
-    float outline = 0;
-    Align align = Align::Left;
-    /// The label's fixed width, at which lines wrap; 0 lets the text decide.
-    float width = 0;
-};
-
 /// TrueType text, sharp at the window's real resolution. Anchored at its centre; its content size is the text's.
+/// The node's colour is the letters'.
 class Label : public Node {
 public:
-    bool init(std::string_view text, const TextStyle& style);
+    bool init(std::string_view text, const TextStyle& textStyle);
 
-    const std::string& getString() const;
+    const std::string& getString() const { return string; }
     /// Setting the same text again costs nothing.
     void setString(std::string_view text);
+    /// The place of a caret after the text, in the label's frame.
+    Rect getCaret() const;
+
+private:
+    void draw(Renderer& renderer) override;
+    void layOut();
+    void rasterise(float scale);
+
+    std::string string;
+    TextStyle style;
+    Font* font = nullptr;
+    TextLayout layout;
+
+    /// Made when first drawn. It holds the letters in white and, below them, their outline if they have one.
+    std::unique_ptr<const Texture> texture;
+    /// The pixels that each of the two has round the content box.
+    int margin = 0;
 };
 
 Ref<Label> label(std::string_view text, const TextStyle& style);

@@ -9,14 +9,21 @@ namespace engine {
 class Sprite : public Node {
 public:
     bool init(std::string_view image);
+    bool init(SpriteFrame picture);
 
     /// Shows another frame or file, and takes its size.
     void setImage(std::string_view image);
-    const SpriteFrame& getSpriteFrame() const;
-    void setSpriteFrame(SpriteFrame frame);
+    const SpriteFrame& getSpriteFrame() const { return frame; }
+    void setSpriteFrame(SpriteFrame picture);
     /// Shows a part of the texture, in design units from its top-left corner, and takes its size.
     void setTextureRect(Rect rect);
-    void setBlend(Blend blend);
+    void setBlend(Blend value) { blend = value; }
+
+private:
+    void draw(Renderer& renderer) override;
+
+    SpriteFrame frame;
+    Blend blend;
 };
 
 /// `image` is a sheet's frame or a file, as `SpriteFrameCache::find` reads it.

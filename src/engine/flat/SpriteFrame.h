@@ -2,13 +2,17 @@
 
 #include "engine/render/Texture.h"
 
-#include <optional>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 /// A rectangle of a texture, in design units from its top-left corner.
 struct SpriteFrame {
+    /// All of a texture, which may be null.
+    static SpriteFrame whole(TextureRef texture);
+
     TextureRef texture;
     Rect rect;
 };
@@ -21,6 +25,16 @@ public:
     /// A name with a folder in it is a whole image file; any other is a frame of a sheet.
     /// One that is missing is reported, and has no texture.
     SpriteFrame find(std::string_view image);
+
+private:
+    using Frames = std::map<std::string, SpriteFrame, std::less<>>;
+    struct Sheet {
+        std::string path;
+        Frames frames;
+    };
+
+    /// The latest first: it hides a frame of the same name only while it is loaded.
+    std::vector<Sheet> sheets;
 };
 
 } // namespace engine
