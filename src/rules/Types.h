@@ -38,7 +38,7 @@ constexpr int kNorthWind = 0x34;
 constexpr int kRedDragon = 0x35;
 constexpr int kGreenDragon = 0x36;
 constexpr int kWhiteDragon = 0x37;
-constexpr std::array kDragons{kRedDragon, kGreenDragon, kWhiteDragon};
+inline constexpr std::array kDragons{kRedDragon, kGreenDragon, kWhiteDragon};
 
 constexpr int kHonourSuit = 3;
 constexpr int kRanksPerSuit = 9;
