@@ -1,5 +1,6 @@
 #include "Catalogue.h"
 #include "pictures/BitmapFont.h"
+#include "pictures/GameFont.h"
 #include "pictures/Studio.h"
 
 #include <algorithm>
@@ -72,6 +73,7 @@ Recipes pictureRecipes(const fs::path& sourceRoot) {
         recipes.push_back(imageRecipe(drawing));
     for (const auto& drawing : drawingsBelow(sourceRoot, "fonts"))
         recipes.push_back(fontRecipe(drawing));
+    recipes.push_back(gameFontRecipe());
     return recipes;
 }
 

@@ -1,24 +1,17 @@
 #include "pictures/Svg.h"
 
 #include "core/Recipe.h"
+#include "pictures/Handle.h"
 
 #include <fontconfig/fontconfig.h>
 #include <librsvg/rsvg.h>
 
 #include <cmath>
-#include <memory>
 #include <mutex>
 
 namespace art {
 
 namespace {
-
-template <auto release>
-struct Releaser {
-    void operator()(auto* handle) const { release(handle); }
-};
-template <typename T, auto release>
-using Handle = std::unique_ptr<T, Releaser<release>>;
 
 /// Hides the machine's own fonts and font settings, so that lettering is the same everywhere.
 void useOnlyBrushFont(const std::filesystem::path& font) {
