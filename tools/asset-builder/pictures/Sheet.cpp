@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <numeric>
+#include <set>
 
 namespace art {
 
@@ -12,27 +12,33 @@ namespace {
 constexpr int kPadding = 4;
 constexpr int kLargestPage = 4096;
 
-/// Places the cells, tallest first, on shelves of a page this wide. Answers the page's height.
-int shelve(std::vector<Cell>& cells, int pageWidth) {
-    std::vector<size_t> order(cells.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::ranges::stable_sort(order, std::greater{}, [&](size_t i) { return cells[i].height; });
+/// The first free row below whatever has been placed in the columns from `left` up to `right`.
+int floorOf(const std::vector<Cell*>& placed, int left, int right) {
+    int floor = 0;
+    for (const Cell* cell : placed)
+        if (cell->x - kPadding < right && cell->x + cell->width + kPadding > left)
+            floor = std::max(floor, cell->y + cell->height + kPadding);
+    return floor;
+}
 
-    int left = 0;
-    int top = 0;
-    int bottom = 0;
-    for (const size_t i : order) {
-        Cell& cell = cells[i];
-        if (left + cell.width + 2 * kPadding > pageWidth) {
-            left = 0;
-            top = bottom;
-        }
-        cell.x = left + kPadding;
-        cell.y = top + kPadding;
-        left = cell.x + cell.width + kPadding;
-        bottom = std::max(bottom, cell.y + cell.height + kPadding);
+/// Places the cells, tallest first, each as high as it will go on a page this wide. Answers the page's height.
+int arrange(std::vector<Cell>& cells, int pageWidth) {
+    std::vector<Cell*> order;
+    std::ranges::transform(cells, std::back_inserter(order), [](Cell& cell) { return &cell; });
+    std::ranges::stable_sort(order, std::greater{}, &Cell::height);
+
+    std::vector<Cell*> placed;
+    std::set<int> edges{0};
+    for (Cell* cell : order) {
+        const int width = cell->width + 2 * kPadding;
+        const auto topAt = [&](int left) { return floorOf(placed, left, left + width); };
+        const int left = *std::ranges::min_element(edges.begin(), edges.upper_bound(pageWidth - width), {}, topAt);
+        cell->x = left + kPadding;
+        cell->y = topAt(left) + kPadding;
+        placed.push_back(cell);
+        edges.insert(left + width);
     }
-    return bottom;
+    return floorOf(placed, 0, pageWidth);
 }
 
 void paste(const Bitmap& picture, const Cell& cell, Bitmap& page) {
@@ -54,8 +60,10 @@ Sheet pack(const std::vector<Picture>& pictures) {
         widest = std::max(widest, bitmap.width + 2 * kPadding);
     }
     for (int width = 64; width <= kLargestPage; width *= 2) {
-        const int height = shelve(cells, width);
-        if (widest > width || height > width)
+        if (widest > width)
+            continue;
+        const int height = arrange(cells, width);
+        if (height > width)
             continue;
         Bitmap page(width, height);
         for (size_t i = 0; i < cells.size(); ++i)

@@ -25,7 +25,7 @@ struct Sheet {
     std::vector<Cell> cells;
 };
 
-/// Lays the pictures out on shelves. Each is ringed by copies of its edge, so that filtering never reaches a neighbour.
+/// Lays the pictures out closely. Each is ringed by copies of its edge, so that filtering never reaches a neighbour.
 Sheet pack(const std::vector<Picture>& pictures);
 
 /// The property list that describes a sheet whose page is the file `pageName`.
