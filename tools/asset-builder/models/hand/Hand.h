@@ -1,0 +1,19 @@
+#pragma once
+
+#include "models/Model.h"
+
+namespace art::hand {
+
+/// The bare hand and wrist with their nails, weighted to the skeleton, with the light baked into their colours.
+Mesh skin();
+/// The part of the sleeve that is solid, from its cuff on.
+Mesh sleeve();
+/// The rest of the sleeve, which dissolves toward the elbow.
+Mesh sleeveEnd();
+/// Writes the hand with all its gestures.
+void makeHand(Workshop& workshop);
+
+/// Where the baked light comes from, in the wrist's frame.
+constexpr vec3 kTowardLight{-0.2f, 0.975f, -0.1f};
+
+} // namespace art::hand
