@@ -97,6 +97,8 @@ protected:
     int& heldCount(int seat, int card) { return state.seats[seat].hand[serverLogic->SwitchToCardIndex(card)]; }
     /// Lets a tile that the seat holds count as just drawn, and offers the win or the concealed kong now open.
     void takeAsDrawn(int seat, int card);
+    /// Whether the player's dealt tiles are still free to be returned.
+    virtual bool canRedeal() const;
 
     TableListener& listener;
     TableState state;
@@ -108,18 +110,17 @@ private:
     virtual void finishDeal(CMD_S_GameStart& /*record*/) {}
     /// The same for the new hand of the change-all-tiles prop.
     virtual void finishRedeal(CMD_S_ChangeAllCard& /*record*/) {}
-    /// Whether the player's dealt tiles are still free to be returned.
-    virtual bool canRedeal() const;
 
     // Deal, draw and discard
     void deal();
     void chooseMagicCard();
     void dispatchCardData(int seat, bool afterKong);
-    void helpPlayerDraw();
+    void beginTurn(int seat);
     int drawInto(int seat);
     CChiHuRight selfDrawnRights(int seat, int card) const;
+    int winOffer(int seat, int drawnCard) const;
     int kongOffer(int seat, int drawnCard) const;
-    int ownTurnOffer(int seat, int drawnCard, bool mayAddKong) const;
+    bool isOnTurn(int seat) const;
 
     // Claims
     enum class Offer { Discard, AddedKong };
@@ -140,13 +141,14 @@ private:
     void onGameConclude();
     CChiHuRight filtrateRight(int seat, CChiHuRight rights) const;
     bool isNoMagicCard(int seat, int card) const;
-    void calGameScore(CMD_S_GameConclude& record);
-    int soleLoser(int winner) const;
-    void buyHorses(CMD_S_GameConclude& record) const;
+    void calGameScore(CMD_S_GameConclude& record) const;
+    void payWinner(Scores& scores, int winner, std::int64_t share) const;
+    void buyHorses(CMD_S_GameConclude& record, bool noWinnerUsedWild) const;
 
-    // The player's hints
+    // The player's help and hints
+    void helpPlayerDraw();
     void sendTingData(int seat);
-    int getRemainingCount(int viewer, int card) const;
+    Counts getRemainingCount(int viewer) const;
 
     TableTraits traits;
     CustomRule customRule;

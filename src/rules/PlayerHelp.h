@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/PlayerData.h"
-#include "rules/TileSet.h"
+#include "rules/ServerLogic.h"
 #include "rules/Wall.h"
 
 namespace rules {
@@ -21,7 +21,7 @@ bool isCanDispatchGood(const GameStat& stat, std::int64_t coin, int dispatchCoun
 class GoodCardPicker {
 public:
     /// On every other call, puts a tile that suits the hand on top of the wall.
-    void choiceGoodCard(const TileSet& tiles, int magicIndex, const Counts& hand, Wall& wall);
+    void choiceGoodCard(const ServerLogic& logic, const Counts& hand, Wall& wall);
 
 private:
     bool choiceGoodCardHelp(int card, Wall& wall);

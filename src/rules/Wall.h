@@ -13,8 +13,6 @@ public:
     int size() const { return static_cast<int>(cards.size()); }
     bool empty() const { return cards.empty(); }
     const Cards& getCards() const { return cards; }
-    /// The copies of a tile in the wall.
-    int count(int card) const;
     /// The `count` tiles on top, the topmost last.
     std::span<const int> top(int count) const { return std::span(cards).last(count); }
 

@@ -29,7 +29,7 @@ struct WinRight {
 };
 
 /// The names of a hand: a win goes by all that it holds, in this order.
-constexpr auto kHandLabels = std::to_array<rules::RightLabel>({
+inline constexpr auto kHandLabels = std::to_array<rules::RightLabel>({
     {WinRight::SiGuiHu, "siguihu"},
     {WinRight::GangShangHua, "gangshanghua"},
     {WinRight::PengPengHu, "pengpenghu"},

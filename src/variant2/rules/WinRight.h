@@ -33,7 +33,7 @@ struct WinRight {
 };
 
 /// The names of a hand, highest first: a win goes by the first that it holds.
-constexpr auto kHandLabels = std::to_array<rules::RightLabel>({
+inline constexpr auto kHandLabels = std::to_array<rules::RightLabel>({
     {WinRight::SiGuiHu, "siguihu"},
     {WinRight::ZiYiSe, "ziyise"},
     {WinRight::QingYaoJiu, "qingyaojiu"},
@@ -56,7 +56,7 @@ constexpr auto kHandLabels = std::to_array<rules::RightLabel>({
 });
 
 /// What is mentioned after the name, in this order.
-constexpr auto kBonusLabels = std::to_array<rules::RightLabel>({
+inline constexpr auto kBonusLabels = std::to_array<rules::RightLabel>({
     {WinRight::HaiDiLaoYue, "haidilaoyue"},
     {WinRight::GangShangHua, "gangshanghua"},
 });

@@ -15,7 +15,7 @@ public:
 
     void onUserH3zCard(int seat, const rules::CMD_C_Huan3Zhang& request) override;
     /// Whether the seat has handed in its tiles for this hand's exchange.
-    bool hasChosen(int seat) const { return exchangeChoice[seat].has_value(); }
+    bool hasChosen(int seat) const { return exchangeChoice[seat].front() != rules::kNoCard; }
 
 private:
     int getWinValue(int seat, int winnerCount) const override;
@@ -24,7 +24,7 @@ private:
     bool canRedeal() const override;
     void onH3zFinish();
 
-    rules::PerSeat<std::optional<rules::ExchangeCards>> exchangeChoice;
+    rules::PerSeat<rules::ExchangeCards> exchangeChoice{};
 };
 
 } // namespace game4

@@ -36,7 +36,7 @@ struct WinRight {
 };
 
 /// The names of a hand, highest first: a win goes by the first that it holds.
-constexpr auto kHandLabels = std::to_array<rules::RightLabel>({
+inline constexpr auto kHandLabels = std::to_array<rules::RightLabel>({
     {WinRight::ShiSanYao, "shisanyao"},
     {WinRight::DaSanYuan, "dasanyuan"},
     {WinRight::DaSiXi, "dasixi"},
@@ -63,7 +63,7 @@ constexpr auto kHandLabels = std::to_array<rules::RightLabel>({
 });
 
 /// What is mentioned after the name, in this order.
-constexpr auto kBonusLabels = std::to_array<rules::RightLabel>({
+inline constexpr auto kBonusLabels = std::to_array<rules::RightLabel>({
     {WinRight::GangShangHua, "gangshanghua"},
 });
 

@@ -1,0 +1,79 @@
+#include "rules/HandClasses.h"
+
+#include "rules/Shapes.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace rules {
+namespace {
+
+constexpr CChiHuRight kBigHands = ~CChiHuRight{0xFF};
+
+} // namespace
+
+HandReading::HandReading(const FullHand& hand, const tagAnalyseItem& item)
+    : eyeCard(item.eyeCard), concealed(hand.weaves.empty()),
+      holdsDragonPairs(std::ranges::all_of(kDragons, [&](int dragon) { return hand.countOf(dragon) >= 2; })) {
+    unsigned suits = 0;
+    const auto meet = [&](int card) {
+        if (isHonour(card)) {
+            hasHonour = true;
+        } else {
+            suits |= 1U << suitOf(card);
+            onlyOrphans = onlyOrphans && isTerminal(card);
+        }
+    };
+
+    meet(eyeCard);
+    for (int meld = 0; meld < kMeldsPerHand; ++meld) {
+        const int kind = item.weaveKind[meld];
+        const int card = item.centerCard[meld];
+        meet(card);
+        chows += (kind & ActionCode::AnyChi) != 0;
+        pungs += (kind & ActionCode::PengOrGang) != 0;
+        kongs += kind == ActionCode::Gang;
+        windMelds += isWind(card);
+        dragonMelds += isDragon(card);
+        honourMelds |= isHonour(card) ? 1U << rankOf(card) : 0;
+    }
+    suitCount = std::popcount(suits);
+}
+
+bool HandReading::hasMeldsOf(int firstHonour, int lastHonour) const {
+    const unsigned wanted = (2U << rankOf(lastHonour)) - (1U << rankOf(firstHonour));
+    return (honourMelds & wanted) == wanted;
+}
+
+CChiHuRight classify(const HandReading& reading, std::span<const HandClass> classes) {
+    for (const HandClass& handClass : classes)
+        if ((reading.*handClass.holds)())
+            return handClass.right;
+    return 0;
+}
+
+CChiHuRight collectClasses(const FullHand& hand, std::span<const HandClass> classes, CChiHuRight basic,
+                           CChiHuRight orphans) {
+    const auto items = AnalyseCard(hand);
+    if (items.empty())
+        return IsShiSanYao(hand) ? orphans : 0;
+
+    CChiHuRight rights = 0;
+    for (const tagAnalyseItem& item : items) {
+        rights |= classify({hand, item}, classes);
+        if (rights & kBigHands)
+            break;
+    }
+    return rights != 0 ? rights : basic;
+}
+
+bool IsShiSanYao(const FullHand& hand) {
+    return hand.weaves.empty() && formsOrphans(hand.tiles, hand.naturals(), hand.wildCount());
+}
+
+int valueOf(CChiHuRight rights, std::span<const RightsValue> rows, int fallback) {
+    const auto row = std::ranges::find_if(rows, [&](const RightsValue& r) { return (r.rights & rights) != 0; });
+    return row == rows.end() ? fallback : row->value;
+}
+
+} // namespace rules
