@@ -2,9 +2,12 @@
 
 #include "engine/core/Service.h"
 #include "engine/core/Types.h"
+#include "engine/render/GlName.h"
 
+#include <map>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -14,13 +17,17 @@ class Texture {
 public:
     /// `rgba` holds premultiplied rows from the top; `scale` is pixels to a design unit.
     Texture(int width, int height, std::span<const std::uint8_t> rgba, float scale);
-    Texture(const Texture&) = delete;
-    Texture& operator=(const Texture&) = delete;
-    ~Texture();
 
     /// In design units.
-    Size getSize() const;
-    float getScale() const;
+    Size getSize() const { return size; }
+    float getScale() const { return scale; }
+    /// Offers it to the programs' samplers as texture `unit`.
+    void bind(int unit) const;
+
+private:
+    GlName name{GlName::Kind::Texture};
+    Size size;
+    float scale;
 };
 using TextureRef = std::shared_ptr<const Texture>;
 
@@ -31,6 +38,10 @@ public:
     TextureRef load(std::string_view path);
     /// One white texel.
     const TextureRef& white();
+
+private:
+    std::map<std::string, TextureRef, std::less<>> textures;
+    TextureRef whiteTexel;
 };
 
 } // namespace engine

@@ -24,11 +24,22 @@ public:
     bool init(unsigned flag, const Perspective& lens);
     bool init(unsigned flag, const Orthographic& lens);
 
-    unsigned getFlag() const;
+    unsigned getFlag() const { return flag; }
+    /// From the world to clip space.
+    Mat4 getViewProjection() const;
     /// A world point in design units, y from the top edge.
     Vec2 project(Vec3 world) const;
     /// The way back; z is the depth, from 0 on the near plane to 1 on the far one.
     Vec3 unproject(Vec3 screen) const;
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    unsigned flag = 0;
+    Mat4 projection{1};
+    Scene* scene = nullptr;
 };
 
 } // namespace engine

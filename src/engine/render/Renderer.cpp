@@ -1,0 +1,171 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/platform/Window.h"
+#include "engine/scene/Director.h"
+#include "engine/space/Camera.h"
+
+#include <GLES3/gl3.h>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <tuple>
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t kReservedCommands = 1024;
+constexpr std::size_t kReservedClips = 8;
+/// How far a 2D node may stand out of the screen's plane.
+constexpr float kFlatDepth = 4096;
+
+View flatView() {
+    const Size design = Director::get().getWinSize();
+    return {.viewProjection = glm::ortho(0.0f, design.width, 0.0f, design.height, -kFlatDepth, kFlatDepth)};
+}
+
+Rect overlap(Rect a, Rect b) {
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    return {x, y, std::max(0.0f, std::min(a.x + a.width, b.x + b.width) - x),
+            std::max(0.0f, std::min(a.y + a.height, b.y + b.height) - y)};
+}
+
+} // namespace
+
+float View::depthOf(Vec3 point) const {
+    return glm::dot(position() - point, Vec3{pose[2]});
+}
+
+Renderer::Renderer() {
+    commands.reserve(kReservedCommands);
+    clips.reserve(kReservedClips);
+}
+
+void Renderer::afterEachVisit(std::function<void(Renderer&)> listener) {
+    visitListeners.push_back(std::move(listener));
+}
+
+void Renderer::record(Scene& root) {
+    scene = &root;
+    statistics = {};
+    passes.clear();
+    commands.clear();
+    quadStream.clear();
+
+    for (const Camera* camera : root.cameras)
+        recordPass(root, {camera->getFlag(), camera->getWorldTransform(), camera->getViewProjection()});
+    recordPass(root, flatView());
+}
+
+void Renderer::recordPass(Scene& root, const View& passView) {
+    view = passView;
+    Pass& pass = passes.emplace_back(Pass{view, commands.size()});
+    root.visit(*this);
+    for (const auto& listener : visitListeners)
+        listener(*this);
+    pass.end = commands.size();
+
+    if (!isFlat())
+        std::ranges::sort(std::span(commands).subspan(pass.begin), {}, [](const Command& command) {
+            const auto [stage, depth] = command.order;
+            return std::tuple(stage, stage == Stage::Blended ? -depth : depth, command.arrival);
+        });
+}
+
+Renderer::Command& Renderer::addCommand(Order order) {
+    // A transform that has gone wrong must not take the sort down with it.
+    if (std::isnan(order.depth))
+        order.depth = 0;
+    return commands.emplace_back(Command{order, int(commands.size()), currentClip()});
+}
+
+void Renderer::drawQuads(const Texture& texture, Blend blend, const Mat4& transform, std::span<const Quad> quads,
+                         Order order) {
+    if (quads.empty())
+        return;
+    const auto continues = [&](const Command& last) {
+        return last.texture == &texture && last.blend == blend && last.order == order && last.clip == currentClip();
+    };
+    if (commands.size() == passes.back().begin || !continues(commands.back())) {
+        Command& command = addCommand(order);
+        command.texture = &texture;
+        command.blend = blend;
+        command.firstVertex = quadStream.getVertexCount();
+    }
+    quadStream.append(transform, quads);
+    commands.back().vertexCount = quadStream.getVertexCount() - commands.back().firstVertex;
+}
+
+void Renderer::queue(Drawable& drawable, Order order) {
+    addCommand(order).drawable = &drawable;
+}
+
+void Renderer::pushClip(Rect area) {
+    const auto [width, height] = Director::get().getWinSize();
+    const Rect part{area.x / width, area.y / height, area.width / width, area.height / height};
+    clips.push_back(overlap(part, clips.empty() ? Rect{0, 0, 1, 1} : clips.back()));
+}
+
+void Renderer::popClip() {
+    clips.pop_back();
+}
+
+std::optional<Rect> Renderer::currentClip() const {
+    return isFlat() && !clips.empty() ? std::optional(clips.back()) : std::nullopt;
+}
+
+void Renderer::submit() {
+    frame.begin(Window::get().getViewport());
+    if (passes.empty())
+        return;
+    quadStream.upload();
+
+    const auto spatialPasses = std::span(passes).first(passes.size() - 1);
+    const bool smooth = edgeSmoothing && !spatialPasses.empty();
+    if (smooth)
+        frame.beginSmoothing();
+    for (const Pass& pass : spatialPasses) {
+        frame.clearDepth();
+        submitPass(pass);
+    }
+    if (smooth)
+        frame.endSmoothing();
+    submitPass(passes.back());
+    // The record points into the scene, which may change from here on.
+    passes.clear();
+}
+
+void Renderer::submitPass(const Pass& pass) {
+    view = pass.view;
+    for (const Command& command : std::span(commands).subspan(pass.begin, pass.end - pass.begin)) {
+        frame.setClip(command.clip);
+        if (command.drawable)
+            command.drawable->render(*this, command.order.stage);
+        else
+            submitQuads(command);
+    }
+}
+
+void Renderer::submitQuads(const Command& command) {
+    const DrawState state{.cull = DrawState::Cull::None,
+                          .depthTest = !isFlat(),
+                          .depthWrite = false,
+                          .onSurface = !isFlat(),
+                          .blend = command.blend};
+    state.apply();
+    quadStream.draw(view.viewProjection, *command.texture, command.firstVertex, command.vertexCount);
+    ++statistics.drawCalls;
+    statistics.vertices += command.vertexCount;
+}
+
+void Renderer::draw(const Mesh& mesh, const DrawState& state) {
+    state.apply();
+    mesh.bind();
+    glDrawElements(GL_TRIANGLES, mesh.getIndexCount(), GL_UNSIGNED_SHORT, nullptr);
+    ++statistics.drawCalls;
+    statistics.vertices += mesh.getIndexCount();
+}
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/MissingAssets.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Image.h"
+
+#include <GLES3/gl3.h>
+
+#include <array>
+
+namespace engine {
+
+namespace {
+
+TextureRef readTexture(std::string_view path) {
+    const auto file = Files::get().read(path);
+    auto image = file ? Image::decode(*file) : std::nullopt;
+    if (!image) {
+        reportMissingAsset(path, file ? "not a whole PNG or JPEG image" : "not found");
+        return nullptr;
+    }
+    image->premultiply();
+    return std::make_shared<Texture>(image->width, image->height, image->rgba, image->scale);
+}
+
+} // namespace
+
+Texture::Texture(int width, int height, std::span<const std::uint8_t> rgba, float scale)
+    : size{width / scale, height / scale}, scale(scale) {
+    assert(rgba.size() >= std::size_t(width) * height * Image::kChannels);
+    bind(0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // One level a fetch costs half of blending two, and the programs lean towards the sharper one.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+}
+
+void Texture::bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, name);
+}
+
+TextureRef TextureCache::load(std::string_view path) {
+    auto found = textures.find(path);
+    if (found == textures.end())
+        found = textures.emplace(path, readTexture(path)).first;
+    return found->second;
+}
+
+const TextureRef& TextureCache::white() {
+    constexpr std::array<std::uint8_t, Image::kChannels> kTexel{255, 255, 255, 255};
+    if (!whiteTexel)
+        whiteTexel = std::make_shared<Texture>(1, 1, kTexel, 1.0f);
+    return whiteTexel;
+}
+
+} // namespace engine
