@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/flat/Animation.h"
+#include "engine/flat/FontCache.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
@@ -31,6 +33,9 @@ public:
     Audio audio;
     UrlOpener urlOpener;
     TextureCache textures;
+    SpriteFrameCache spriteFrames;
+    AnimationCache animations;
+    FontCache fonts;
     Renderer renderer;
     /// Last, so that the nodes go while all that they hold on to is still there.
     Director director;

@@ -1,11 +1,14 @@
 #include "engine/platform/Window.h"
 
+#include "engine/core/MissingAssets.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 
 #include <SDL.h>
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
@@ -94,6 +97,19 @@ Viewport Window::getViewport() const {
 
 void Window::setTitle(const std::string& title) {
     SDL_SetWindowTitle(window.get(), title.c_str());
+}
+
+void Window::setIcon(std::string_view imagePath) {
+    auto image = Image::decode(Files::get().read(imagePath).value_or(""));
+    if (!image) {
+        reportMissingAsset(imagePath);
+        return;
+    }
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
+        SDL_CreateRGBSurfaceWithFormatFrom(image->rgba.data(), image->width, image->height, Image::kChannels * CHAR_BIT,
+                                           image->width * Image::kChannels, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    SDL_SetWindowIcon(window.get(), icon.get());
 }
 
 void Window::swap() {

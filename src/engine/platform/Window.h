@@ -32,6 +32,7 @@ public:
     /// The part that is drawn into. It keeps the aspect that the window started with; the rest is bars.
     Viewport getViewport() const;
     void setTitle(const std::string& title);
+    void setIcon(std::string_view imagePath);
     /// Hands the mouse, as the one finger, and typed text to the `Director`. False once the user has asked to quit.
     bool pumpEvents();
     /// Shows the frame that was drawn.
