@@ -38,8 +38,8 @@ constexpr vec2 kIvory = cellCentre(4, 7);
 constexpr vec2 kJade = cellCentre(4, 8);
 
 // A whole wall has to fit one batch, so an edge is a single bevel that its normals round off.
-constexpr float kBevel = 0.15f;
-constexpr float kCornerRadius = 0.28f;
+constexpr float kBevel = 0.19f;
+constexpr float kCornerRadius = 0.32f;
 constexpr int kPointsPerCorner = 3;
 constexpr float kFront = kTileSize.z / 2;
 constexpr float kSeam = -kFront + kTileSize.z * 0.36f;
@@ -85,8 +85,9 @@ void makeTiles(Workshop& workshop) {
     // "yiny" is short for yinying, shadow; "caishen", the god of wealth, is the wild tile.
     constexpr float kPenumbra = 0.6f;
     writeModel(workshop, "yiny.c3t", quad(vec3(0), vec2(kTileSize) + 2 * kPenumbra), {"yiny.png", true});
-    constexpr float kMarkSize = 1.35f;
-    const vec2 markCentre = (vec2(kTileSize) - kMarkSize) / 2.0f - 0.04f;
+    // The mark sticks out a little, so that it leaves the numeral of a character tile legible.
+    constexpr float kMarkSize = 1.25f;
+    const vec2 markCentre = (vec2(kTileSize) - kMarkSize) / 2.0f + vec2(0.06f, 0.25f);
     writeModel(workshop, "caishen.c3t", quad({markCentre, kFront + 0.02f}, vec2(kMarkSize)), {"GuiP.png", true});
     writeModel(workshop, "gx.c3t", quad(vec3(0), {13.6f, 4.2f}), {"gx.png", true});
 }

@@ -10,12 +10,24 @@ namespace {
 enum Channel { At, Tilt, Away, Twirl, Wrist, Turn, FirstBend };
 using Channels = std::array<vec3, FirstBend + kDigits.size()>;
 
+/// The wrist goes where the index finger puts it, and then nearer for as long as the thumb falls short.
+vec3 wristOf(const Grasp& grasp) {
+    constexpr int kAttempts = 4;
+    const quat turn = turnOf(grasp.turn);
+    vec3 wrist = grasp.index - turn * tipOf(Index, grasp.bends[Index]);
+    for (int i = 0; grasp.thumb && i < kAttempts; ++i) {
+        const vec3 target = conjugate(turn) * (*grasp.thumb - wrist);
+        wrist += turn * (target - tipOf(Thumb, reach(Thumb, grasp.bends[Thumb], target)));
+    }
+    return wrist;
+}
+
 Channels solve(const Key& key) {
     const Grasp& grasp = key.grasp;
     const quat turn = turnOf(grasp.turn);
-    const vec3 wrist = grasp.index - turn * tipOf(Index, grasp.bends[Index]);
+    const vec3 wrist = wristOf(grasp);
     Channels channels{key.at, key.tilt, key.away, key.twirl, wrist, grasp.turn};
-    const std::array<std::optional<vec3>, kDigits.size()> contacts{grasp.thumb, {}, grasp.middle, grasp.ring};
+    const std::array<std::optional<vec3>, kDigits.size()> contacts{grasp.thumb, grasp.index, grasp.middle, grasp.ring};
     for (const Digit digit : kDigits) {
         const auto& contact = contacts[digit];
         const Bend bend = grasp.bends[digit];

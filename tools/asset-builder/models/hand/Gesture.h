@@ -11,9 +11,9 @@ struct Grasp {
     /// The turn of the palm, as for `turnOf`.
     vec3 turn;
     Bends bends;
-    /// The hand goes where its index finger, bent as given, touches this point.
+    /// The index finger always touches, and so places the hand.
     vec3 index;
-    /// These digits are then bent to touch theirs.
+    /// Digits without a contact keep their bends.
     std::optional<vec3> thumb;
     std::optional<vec3> middle;
     std::optional<vec3> ring;

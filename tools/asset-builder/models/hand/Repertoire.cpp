@@ -7,9 +7,9 @@ namespace {
 
 // Shapes of the hand, from the thumb to the little finger.
 constexpr Bends kRelaxed{{{30, 22, 14}, {4, 12, 18}, {0, 17, 24}, {-4, 21, 28}, {-10, 22, 30}}};
-constexpr Bends kSpread{{{44, 20, 4}, {10, 4, 8}, {0, 6, 10}, {-9, 6, 12}, {-21, 0, 12}}};
-constexpr Bends kPinching{{{20, 40, 15}, {-2, 30, 28}, {0, 32, 32}, {-4, 20, 34}, {-14, 4, 30}}};
-constexpr Bends kPointing{{{18, 34, 22}, {0, 24, 14}, {1, 26, 18}, {-3, 16, 38}, {-12, 6, 38}}};
+constexpr Bends kSpread{{{38, 20, 8}, {9, 6, 12}, {0, 14, 16}, {-8, 16, 18}, {-20, 6, 16}}};
+constexpr Bends kPinching{{{20, 40, 15}, {2, 28, 28}, {0, 32, 32}, {-3, 16, 37}, {-11, 3, 35}}};
+constexpr Bends kPointing{{{28, 20, 22}, {2, 24, 14}, {0, 24, 20}, {-3, 16, 38}, {-12, 6, 38}}};
 
 /// The same grasp with the fingers just off the subject.
 constexpr Grasp loosened(Grasp grasp, vec3 fingers, vec3 thumb) {
@@ -24,15 +24,15 @@ constexpr Grasp loosened(Grasp grasp, vec3 fingers, vec3 thumb) {
 }
 
 constexpr Grasp kAtEase{{8, 20, -10}, kRelaxed, {0, 3.5f, -2}};
-constexpr Grasp kFlourish{{20, 16, -26}, kSpread, {0, 8, -3}};
+constexpr Grasp kFlourish{{10, 16, -16}, kSpread, {0, 7.5f, -3}};
 
 /// A lying tile, held by its ends. The fingers stay above its far edge, where the next row may lie.
 constexpr Grasp byTheEnds(float halfLength, float top) {
-    return {.turn = {4, 24, -12},
+    return {.turn = {4, 23, -10},
             .bends = kPinching,
-            .index = {-0.5f, top + 0.42f, -halfLength - 0.25f},
-            .thumb = vec3(-0.3f, top - 0.45f, halfLength + 0.68f),
-            .middle = vec3(1.0f, top + 0.42f, -halfLength - 0.25f)};
+            .index = {-0.7f, top + 0.5f, -halfLength - 0.1f},
+            .thumb = vec3(-0.3f, top - 0.2f, halfLength + 0.68f),
+            .middle = vec3(0.85f, top + 0.56f, -halfLength - 0.3f)};
 }
 constexpr Grasp letGo(const Grasp& grasp) {
     return loosened(grasp, {0, 1.2f, -0.9f}, {-0.7f, 0.7f, 0.7f});
@@ -60,14 +60,14 @@ Gesture placeDiscard() {
 
 /// Put down beside its cell at 30, and pushed home by 41.
 Gesture slideDiscard() {
-    constexpr vec3 kBeside{4.2f, 0, 0.9f};
+    constexpr vec3 kBeside{4.2f, 0, 0.5f};
     constexpr Grasp kPush{
-        .turn = {0, 34, -8}, .bends = kPointing, .index = {0.1f, 1.72f, -0.2f}, .middle = vec3(1.2f, 1.72f, -1.2f)};
+        .turn = {-6, 34, -10}, .bends = kPointing, .index = {0.1f, 1.72f, -0.2f}, .middle = vec3(1.2f, 1.72f, -1.2f)};
     return {{{25, kHoldDiscard, {8, 6, 11}, {14, -4, 0}},
              {28, kHoldDiscard, {5, 2.8f, 3}, {7, -10, 0}},
              {30, kHoldDiscard, kBeside, {0, -12, 0}},
              {31, kHoldDiscard, kBeside, {0, -12, 0}},
-             {34, kPush, kBeside - vec3(0.3f, 0, 0.1f), {0, -11, 0}},
+             {34, kPush, kBeside - vec3(0.3f, 0, 0.1f), {0, -9, 0}},
              {40, kPush},
              {42, kPush},
              {.frame = 45, .grasp = kAtEase, .away = {0.6f, 0.8f, 1.5f}},
@@ -77,12 +77,13 @@ Gesture slideDiscard() {
 
 /// Knocked on its near edge at 65, shown for a moment, and snapped flat by 76.
 Gesture snapDiscard() {
-    constexpr Grasp kOnEdge{.turn = {-30, 24, -12},
+    constexpr Grasp kOnEdge{.turn = {-30, 26, -9},
                             .bends = kPinching,
-                            .index = {-0.5f, 0.9f, -2.9f},
-                            .thumb = vec3(-0.7f, 1.85f, 0.9f),
-                            .middle = vec3(1.0f, 0.9f, -2.9f)};
+                            .index = {-0.7f, 1.25f, -2.95f},
+                            .thumb = vec3(-0.7f, 1.98f, 1.3f),
+                            .middle = vec3(0.85f, 1.25f, -3.0f)};
     Grasp pressed = kHoldDiscard;
+    pressed.turn = {-8, 26, -2};
     pressed.thumb = kOnEdge.thumb;
     return {{{60, kOnEdge, {3, 8, 12}, {44, 6, 0}},
              {63, kOnEdge, {0.6f, 4.4f, 2.8f}, {42, 2, 0}},
@@ -110,7 +111,7 @@ Gesture slamDiscard() {
 /// The origin is 6.5 below the middle of the table. The dice are wound up in their well and leap at 138.
 Gesture throwDice() {
     constexpr vec3 kDice{0, 7.1f, 0};
-    constexpr Grasp kOnDice{.turn = {-6, 18, -6},
+    constexpr Grasp kOnDice{.turn = {-2, 18, -2},
                             .bends = kPinching,
                             .index = {0.2f, 0.6f, -1.3f},
                             .thumb = vec3(-1.5f, 0.7f, 0.9f),
@@ -144,7 +145,7 @@ Gesture turnIndicator() {
 /// The origin is the centre of a standing tile, which is in the grip from 206 to 232. The game carries the hand along
 /// the row from 213 to 218, and the row has made room by 228.
 Gesture insertTile() {
-    constexpr Grasp kHold{.turn = {-6, 16, -8},
+    constexpr Grasp kHold{.turn = {-2, 16, -8},
                           .bends = kPinching,
                           .index = {-0.6f, 1.3f, -1.62f},
                           .thumb = vec3(-0.2f, 1.0f, 1.76f),
@@ -172,8 +173,8 @@ Gesture nudgeTile() {
                      {255, kNudge},
                      {260, kNudge},
                      {.frame = 263, .grasp = kAtEase, .away = {3, 1.5f, 3}},
-                     {.frame = 270, .grasp = kAtEase, .away = {10, 6, 40}},
-                     {.frame = 271, .grasp = kAtEase, .away = {11, 6.5f, 47}}},
+                     {.frame = 270, .grasp = kAtEase, .away = {8, 6, 29}},
+                     {.frame = 271, .grasp = kAtEase, .away = {9, 6.5f, 34}}},
             .vanishes = true};
 }
 
@@ -246,21 +247,22 @@ Gesture placeMeld() {
 /// Seen from straight ahead, so the hand comes from the right. It turns the tile over between finger and thumb, sets it
 /// on the origin at 410, and is out of the picture when the row's own tile takes over at 417.
 Gesture showDrawnTile() {
-    constexpr Grasp kHold{.turn = {-4, 80, -14},
-                          .bends = {{{20, 40, 15}, {0, 20, 26}, {0, 18, 30}, {-3, 14, 32}, {-10, 2, 28}}},
-                          .index = {0, 2.55f, 0},
-                          .thumb = vec3(0.7f, -2.68f, 0.2f)};
-    constexpr vec3 kShown{-7, 8, 5};
-    return {.keys = {{.frame = 380, .grasp = kHold, .at = {9, 7, 5}, .tilt = {0, 0, -18}, .twirl = {0, 180, 0}},
+    constexpr Grasp kHold{.turn = {42, 78, 4},
+                          .bends = {{{20, 40, 15}, {0, 52, 22}, {0, 40, 32}, {-3, 26, 32}, {-10, 4, 26}}},
+                          .index = {-0.2f, 2.58f, 0},
+                          .thumb = vec3(0.9f, -2.8f, 0.2f)};
+    constexpr vec3 kShown{-15, 9, 5};
+    return {.keys = {{.frame = 380, .grasp = kHold, .at = {-1, 8, 5}, .tilt = {0, 0, -18}, .twirl = {0, 180, 0}},
                      {.frame = 388, .grasp = kHold, .at = kShown, .tilt = {0, 0, -4}, .twirl = {0, 165, 0}},
                      {396, kHold, kShown + vec3(-0.6f, 0.6f, 0), {-8, 0, 4}},
-                     {402, kHold, kShown + vec3(0, 1, 0), {-8, 0, 0}},
-                     {407, kHold, {-0.3f, 4.2f, 1}},
+                     {400, kHold, kShown + vec3(0, 1, 0), {-8, 0, 0}},
+                     {407, kHold, {-0.8f, 4.8f, 1.5f}},
                      {410, kHold},
-                     {.frame = 412, .grasp = loosened(kHold, {0.4f, 1, 0}, {1, -0.5f, 0}), .away = {1.5f, 0, 0}},
-                     {.frame = 417, .grasp = kAtEase, .away = {34, 0, 0}, .pace = Pace::Striking}},
+                     {411, kHold},
+                     {.frame = 413, .grasp = loosened(kHold, {0, 1, 0}, {0.5f, -0.6f, 0}), .away = {3, 0, 0}},
+                     {.frame = 417, .grasp = letGo(kHold), .away = {32, -5, 0}}},
             .tile = kStanding,
-            .shoulder = {60, -14, 14}};
+            .shoulder = {60, -22, 14}};
 }
 
 } // namespace

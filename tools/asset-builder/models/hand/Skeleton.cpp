@@ -32,7 +32,7 @@ vec3 tipOf(Digit digit, Bend bend) {
 }
 
 Bend reach(Digit digit, Bend from, vec3 target) {
-    constexpr Bend kLeast{-35, -25, 2};
+    constexpr Bend kLeast{-35, -25, 7};
     constexpr Bend kMost{70, 80, 85};
     constexpr float kDamping = 0.002f;
     constexpr int kSteps = 40;

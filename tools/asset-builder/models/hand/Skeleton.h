@@ -23,10 +23,10 @@ struct Anatomy {
 };
 constexpr std::array<Anatomy, kDigits.size()> kAnatomy{{
     {"thumb", {-1.45f, -0.5f, -1.7f}, 62, {4.2f, 3.1f, 2.2f}, {1.45f, 1.08f, 0.92f, 0.72f}},
-    {"index", {-2.5f, 0.2f, -8.4f}, 6, {4.1f, 2.4f, 1.75f}, {0.98f, 0.84f, 0.71f, 0.58f}},
-    {"middle", {-0.65f, 0.5f, -8.8f}, 0, {4.45f, 2.7f, 1.8f}, {0.98f, 0.85f, 0.72f, 0.59f}},
-    {"ring", {1.12f, 0.3f, -8.35f}, -5, {4.15f, 2.55f, 1.75f}, {0.92f, 0.8f, 0.68f, 0.56f}},
-    {"little", {2.65f, -0.2f, -7.5f}, -12, {3.3f, 1.9f, 1.55f}, {0.84f, 0.71f, 0.61f, 0.51f}},
+    {"index", {-2.5f, 0.2f, -8.4f}, 6, {3.95f, 2.3f, 1.65f}, {1.02f, 0.88f, 0.75f, 0.61f}},
+    {"middle", {-0.65f, 0.5f, -8.8f}, 0, {4.25f, 2.5f, 1.7f}, {1.02f, 0.89f, 0.76f, 0.62f}},
+    {"ring", {1.12f, 0.3f, -8.35f}, -5, {3.95f, 2.35f, 1.65f}, {0.96f, 0.84f, 0.72f, 0.59f}},
+    {"little", {2.65f, -0.2f, -7.5f}, -12, {3.2f, 1.8f, 1.45f}, {0.88f, 0.75f, 0.64f, 0.54f}},
 }};
 
 constexpr int kWrist = 0;
@@ -41,7 +41,7 @@ using Bend = vec3;
 using Bends = std::array<Bend, kDigits.size()>;
 
 /// The skin is shaped half way to a grip, with the fingers well apart.
-constexpr Bends kRestBends{{{40, 24, 12}, {11, 16, 16}, {0, 16, 16}, {-11, 16, 16}, {-24, 14, 16}}};
+constexpr Bends kRestBends{{{40, 24, 12}, {10, 16, 16}, {0, 16, 16}, {-10, 16, 16}, {-22, 12, 16}}};
 
 /// A turn by (pitch up, yaw toward -x, roll) in degrees: the roll first and the yaw last.
 quat turnOf(vec3 degrees);

@@ -46,13 +46,13 @@ public:
             if (digit != Thumb)
                 palm.push_back({{root.x * 0.42f, root.y * 0.4f, -1.6f}, root + vec3(0, -0.08f, 0.3f), 1.15f, radii[0]});
         }
-        palm.push_back({{1.5f, -0.65f, -2.0f}, {2.5f, -0.7f, -5.8f}, 1.25f, 0.95f}); // the heel of the hand
-        palm.push_back({{-2.1f, -0.5f, -8.6f}, {2.3f, -0.7f, -7.9f}, 0.7f, 0.62f});  // the pads below the fingers
-        web = {mix(digits[Thumb][0].from, digits[Thumb][0].to, 0.8f), {-2.0f, -0.2f, -6.0f}, 0.85f, 0.8f};
+        palm.push_back({{1.15f, -0.6f, -2.4f}, {2.5f, -0.6f, -5.8f}, 1.15f, 1.0f});   // the heel of the hand
+        palm.push_back({{-2.1f, -0.45f, -9.2f}, {2.4f, -0.6f, -8.4f}, 0.72f, 0.62f}); // the pads below the fingers
+        web = {mix(digits[Thumb][0].from, digits[Thumb][0].to, 0.8f), {-2.3f, -0.2f, -6.4f}, 0.9f, 0.85f};
     }
 
     float operator()(vec3 point) const {
-        const float body = blend(palmDistance(point), wristDistance(point), 1.0f);
+        const float body = blend(palmDistance(point), wristDistance(point), 0.7f);
         const float thumb = blend(digitDistance(Thumb, point), web.distanceTo(point), 0.8f);
         // The fingers melt into the palm but not into one another.
         float fingers = kFar;
@@ -102,7 +102,7 @@ private:
     }
 
     static float wristDistance(vec3 point) {
-        constexpr Limb kCore{{0, -0.1f, 0.2f}, {0, -0.1f, 9}, 1.55f, 2.0f};
+        constexpr Limb kCore{{0, -0.1f, 0.2f}, {0, -0.1f, 9}, 1.62f, 2.0f};
         constexpr float kBreadth = 1.42f;
         return kCore.distanceTo({point.x / kBreadth, point.y, point.z});
     }
@@ -134,16 +134,16 @@ float opennessAt(const Field& field, const Vertex& vertex) {
 
 /// Light that has passed through skin is red, so its shadows are warm.
 vec3 skinColor(float light, float blush) {
-    constexpr vec3 kShadow{0.56f, 0.31f, 0.24f};
+    constexpr vec3 kShadow{0.6f, 0.35f, 0.27f};
     constexpr vec3 kHalfLight{0.88f, 0.62f, 0.49f};
-    constexpr vec3 kLit{1.0f, 0.85f, 0.73f};
+    constexpr vec3 kLit{1.0f, 0.84f, 0.71f};
     constexpr vec3 kBlush{1.0f, 0.89f, 0.89f};
     const vec3 color = light < 0.5f ? mix(kShadow, kHalfLight, 2 * light) : mix(kHalfLight, kLit, 2 * light - 1);
     return color * mix(vec3(1), kBlush, blush);
 }
 
 float lightOn(vec3 normal) {
-    return std::pow(glm::clamp(0.5f + 0.5f * dot(normal, kTowardLight), 0.0f, 1.0f), 1.35f);
+    return std::pow(glm::clamp(0.5f + 0.5f * dot(normal, kTowardLight), 0.0f, 1.0f), 1.8f);
 }
 
 /// An oval shell on the back of a digit's last bone.
