@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/MissingAssets.h"
+#include "support/ScratchDirectory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,15 +29,7 @@ MATCHER_P(LooksLike, wanted, "is about " + testing::PrintToString(wanted)) {
 
 /// A whole engine on a real offscreen context, one pixel to a design unit, with the game's assets and an empty scene.
 class GlTest : public testing::Test {
-    struct ScratchDirectory {
-        ScratchDirectory() {
-            std::string pattern = testing::TempDir() + "tessmark-XXXXXX";
-            path = mkdtemp(pattern.data());
-        }
-        ~ScratchDirectory() { std::filesystem::remove_all(path); }
-
-        std::filesystem::path path;
-    } scratch;
+    ScratchDirectory scratch;
 
 protected:
     static constexpr int kWidth = 1024;
