@@ -87,9 +87,10 @@ void Font::paint(Coverage& canvas, std::span<const Glyph> glyphs, int size, int 
         int maxY = 0;
         if (!picture || TTF_GlyphMetrics32(font, glyph.code, &minX, nullptr, nullptr, &maxY, nullptr) != 0)
             continue;
-        // The picture is the glyph's cell, grown to hold whatever reaches out of it.
+        // The picture is the glyph's cell, grown to hold whatever reaches out of it. The library's heights
+        // count the outline twice.
         const int reachLeft = std::max(0, -minX) + outline;
-        const int reachUp = std::max(TTF_FontAscent(font), maxY - 2 * outline) + outline;
+        const int reachUp = std::max(TTF_FontAscent(font), maxY) - outline;
         stamp(canvas, *picture, static_cast<int>(std::lround(glyph.pen.x)) - reachLeft,
               static_cast<int>(std::lround(glyph.pen.y)) - reachUp);
     }
