@@ -24,8 +24,6 @@ std::int64_t framesIn(float seconds) {
 }
 
 Engine::Options prepareEngine(const Driver::Options& options, const ScratchDirectory& scratch) {
-    // Silent, unless the caller has chosen a driver, such as "disk" to record the mix.
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
     const auto& data = options.dataDirectory;
     return {.assetRoot = desktop::findAssets(),
             .writableDirectory = data.empty() ? scratch.path() : desktop::ensureDirectory(data),

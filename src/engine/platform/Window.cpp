@@ -58,6 +58,9 @@ Window::Video::Video(bool offscreen) {
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
+        // Wayland cannot work without that directory, and would complain on standard error.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
     }
     // A test or a script must still end on Ctrl-C, though it pumps no events.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
