@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -53,6 +54,23 @@ void expandTiles(xml_node tiles) {
             }
         }
     }
+}
+
+/// The room that an element takes in a stack: what it declares, or else the most that a child of it takes.
+double advanceOf(xml_node node) {
+    double advance = 0;
+    for (const xml_node child : node)
+        advance = std::max(advance, advanceOf(child));
+    return node.attribute("advance").as_double(advance);
+}
+
+void expandStack(xml_node stack) {
+    double y = 0;
+    for (const xml_node child : std::vector<xml_node>(stack.begin(), stack.end())) {
+        addGroup(stack, fmt::format("translate(0 {})", y)).append_move(child);
+        y += advanceOf(child);
+    }
+    stack.append_attribute("advance") = y;
 }
 
 /// Every id that the elements below `node` declare, and every one that they refer to.
@@ -120,9 +138,11 @@ void Studio::expand(xml_node parent) const {
             expandRepeat(node);
         else if (name == "tiles")
             expandTiles(node);
-        if (name == "place" || name == "repeat" || name == "tiles")
-            node.set_name("g");
         expand(node);
+        if (name == "stack")
+            expandStack(node);
+        if (name == "place" || name == "repeat" || name == "tiles" || name == "stack")
+            node.set_name("g");
     }
 }
 
