@@ -37,9 +37,9 @@ private:
 
 } // namespace
 
-std::uint64_t playSignature(int hands) {
+std::uint64_t playSignature() {
     std::stringstream script;
-    for (int seed = 1; seed <= hands; ++seed)
+    for (int seed = 1; seed <= kSignatureHands; ++seed)
         writeHand(script, seed);
 
     Hasher hasher;

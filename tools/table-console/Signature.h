@@ -6,7 +6,9 @@
 
 namespace console {
 
-/// Plays the seeds 1 to `hands` through the console, going round all variants and options; hashes every record.
-std::uint64_t playSignature(int hands);
+constexpr int kSignatureHands = 2000;
+
+/// Plays the seeds 1 to kSignatureHands through the console, going round all variants and options; hashes every record.
+std::uint64_t playSignature();
 
 } // namespace console
