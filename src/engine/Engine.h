@@ -9,6 +9,8 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/space/ModelCache.h"
+#include "engine/space/ModelPrograms.h"
 
 namespace engine {
 
@@ -36,6 +38,8 @@ public:
     SpriteFrameCache spriteFrames;
     AnimationCache animations;
     FontCache fonts;
+    ModelCache models;
+    ModelPrograms modelPrograms;
     Renderer renderer;
     /// Last, so that the nodes go while all that they hold on to is still there.
     Director director;

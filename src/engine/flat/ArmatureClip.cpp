@@ -1,9 +1,8 @@
 #include "engine/flat/ArmatureClip.h"
 
-#include "engine/flat/AssetReading.h"
+#include "engine/asset/Json.h"
 
 #include <glm/common.hpp>
-#include <rapidjson/document.h>
 
 #include <algorithm>
 
@@ -11,23 +10,10 @@ namespace engine {
 
 namespace {
 
-using Json = rapidjson::Value;
+using json::member;
+using json::number;
+using Json = json::Value;
 using Track = ArmatureClip::Track;
-
-/// Null when it is absent.
-const Json& member(const Json& object, const char* name) {
-    static const Json kAbsent;
-    return object.IsObject() && object.HasMember(name) ? object[name] : kAbsent;
-}
-
-float number(const Json& value) {
-    demand(value.IsNumber(), "a value is no number");
-    return value.GetFloat();
-}
-
-bool isAdditive(const Json& blend) {
-    return blend.IsString() && blend.GetString() == std::string_view("additive");
-}
 
 Track parseTrack(const Json& layer, const char* name, float fallback) {
     const Json& value = member(layer, name);
@@ -43,13 +29,13 @@ Track parseTrack(const Json& layer, const char* name, float fallback) {
     return track;
 }
 
-ArmatureClip parseClip(const Json& json, std::string_view path) {
-    ArmatureClip clip{.duration = number(member(json, "duration")), .loop = member(json, "loop").IsTrue()};
-    demand(member(json, "layers").IsArray(), "an animation has no layers");
-    for (const Json& layer : json["layers"].GetArray()) {
+ArmatureClip parseClip(const Json& animation, std::string_view path) {
+    ArmatureClip clip{.duration = number(member(animation, "duration")), .loop = member(animation, "loop").IsTrue()};
+    demand(member(animation, "layers").IsArray(), "an animation has no layers");
+    for (const Json& layer : animation["layers"].GetArray()) {
         const Json& image = member(layer, "image");
         clip.layers.push_back({.image = demandImage(path, image.IsString() ? image.GetString() : ""),
-                               .blend = isAdditive(member(layer, "blend")) ? kAdditive : kPremultiplied,
+                               .blend = json::blend(member(layer, "blend")),
                                .x = parseTrack(layer, "x", 0),
                                .y = parseTrack(layer, "y", 0),
                                .scale = parseTrack(layer, "scale", 1),
@@ -74,9 +60,8 @@ float ArmatureClip::Track::at(float time) const {
 
 ArmatureClips loadArmatureClips(std::string_view path) {
     return parseAsset(path, [&](const std::string& text) {
-        rapidjson::Document document;
-        document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-        demand(!document.HasParseError() && member(document, "animations").IsObject(), "not an armature");
+        const rapidjson::Document document = json::parse(text);
+        demand(member(document, "animations").IsObject(), "not an armature");
         ArmatureClips clips;
         for (const auto& animation : document["animations"].GetObject())
             clips[animation.name.GetString()] = parseClip(animation.value, path);

@@ -1,6 +1,6 @@
 #include "engine/flat/BitmapFont.h"
 
-#include "engine/flat/AssetReading.h"
+#include "engine/asset/AssetReading.h"
 
 #include <charconv>
 #include <sstream>

@@ -1,6 +1,6 @@
 #include "engine/flat/FontCache.h"
 
-#include "engine/flat/AssetReading.h"
+#include "engine/asset/AssetReading.h"
 
 namespace engine {
 

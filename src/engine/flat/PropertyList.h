@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/flat/AssetReading.h"
+#include "engine/asset/AssetReading.h"
 
 #include <pugixml.hpp>
 

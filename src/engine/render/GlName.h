@@ -11,7 +11,11 @@ public:
 
     explicit GlName(Kind kind);
     GlName(GlName&& other) noexcept : kind(other.kind), name(std::exchange(other.name, 0)) {}
-    GlName& operator=(GlName&&) = delete;
+    GlName& operator=(GlName&& other) noexcept {
+        std::swap(kind, other.kind);
+        std::swap(name, other.name);
+        return *this;
+    }
     ~GlName();
 
     operator unsigned() const { return name; }

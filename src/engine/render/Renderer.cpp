@@ -35,7 +35,9 @@ Rect overlap(Rect a, Rect b) {
 } // namespace
 
 float View::depthOf(Vec3 point) const {
-    return glm::dot(position() - point, Vec3{pose[2]});
+    const float depth = glm::dot(position() - point, Vec3{pose[2]});
+    // Depths are sorted, and a transform that has gone wrong must not take the sort down with it.
+    return std::isnan(depth) ? 0 : depth;
 }
 
 Renderer::Renderer() {
@@ -75,9 +77,6 @@ void Renderer::recordPass(Scene& root, const View& passView) {
 }
 
 Renderer::Command& Renderer::addCommand(Order order) {
-    // A transform that has gone wrong must not take the sort down with it.
-    if (std::isnan(order.depth))
-        order.depth = 0;
     return commands.emplace_back(Command{order, int(commands.size()), currentClip()});
 }
 

@@ -10,21 +10,6 @@
 
 namespace engine {
 
-namespace {
-
-TextureRef readTexture(std::string_view path) {
-    const auto file = Files::get().read(path);
-    auto image = file ? Image::decode(*file) : std::nullopt;
-    if (!image) {
-        reportMissingAsset(path, file ? "not a whole PNG or JPEG image" : "not found");
-        return nullptr;
-    }
-    image->premultiply();
-    return std::make_shared<Texture>(image->width, image->height, image->rgba, image->scale);
-}
-
-} // namespace
-
 Texture::Texture(int width, int height, std::span<const std::uint8_t> rgba, float scale)
     : size{width / scale, height / scale}, scale(scale) {
     assert(rgba.size() >= std::size_t(width) * height * Image::kChannels);
@@ -42,11 +27,26 @@ void Texture::bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, name);
 }
 
-TextureRef TextureCache::load(std::string_view path) {
-    auto found = textures.find(path);
-    if (found == textures.end())
-        found = textures.emplace(path, readTexture(path)).first;
-    return found->second;
+TextureRef decodeTexture(std::string_view file, Alpha alpha) {
+    auto image = Image::decode(file);
+    if (!image)
+        return nullptr;
+    if (alpha == Alpha::Coverage)
+        image->premultiply();
+    return std::make_shared<Texture>(image->width, image->height, image->rgba, image->scale);
+}
+
+TextureRef TextureCache::load(std::string_view path, Alpha alpha) {
+    auto& known = textures[alpha];
+    if (const auto found = known.find(path); found != known.end())
+        return found->second;
+
+    const auto file = Files::get().read(path);
+    TextureRef texture = file ? decodeTexture(*file, alpha) : nullptr;
+    if (!texture)
+        reportMissingAsset(path, file ? "not a whole PNG or JPEG image" : "not found");
+    known.emplace(path, texture);
+    return texture;
 }
 
 const TextureRef& TextureCache::white() {

@@ -31,16 +31,27 @@ private:
 };
 using TextureRef = std::shared_ptr<const Texture>;
 
+/// What the fourth channel of an image means.
+enum class Alpha {
+    /// It is multiplied into the colours.
+    Coverage,
+    /// The image is a table, and this one more of its numbers.
+    Data,
+};
+
+/// Makes a texture of a PNG or JPEG file's content. Null when that is malformed.
+TextureRef decodeTexture(std::string_view file, Alpha alpha);
+
 /// Decodes each image file once.
 class TextureCache : public Service<TextureCache> {
 public:
     /// Null, and reported, when the file is missing or malformed.
-    TextureRef load(std::string_view path);
+    TextureRef load(std::string_view path, Alpha alpha = Alpha::Coverage);
     /// One white texel.
     const TextureRef& white();
 
 private:
-    std::map<std::string, TextureRef, std::less<>> textures;
+    std::map<Alpha, std::map<std::string, TextureRef, std::less<>>> textures;
     TextureRef whiteTexel;
 };
 

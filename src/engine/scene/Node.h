@@ -103,6 +103,7 @@ public:
     virtual void setOpacity(int value);
     /// Lets this node's displayed opacity multiply into its children's.
     void setCascadeOpacityEnabled(bool on);
+    bool isCascadeOpacityEnabled() const { return cascadesOpacity; }
     /// The opacity after cascading.
     int getDisplayedOpacity() const { return displayedOpacity; }
     unsigned getCameraMask() const { return cameraMask; }

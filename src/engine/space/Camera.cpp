@@ -43,12 +43,11 @@ Vec3 Camera::unproject(Vec3 screen) const {
 }
 
 void Camera::onEnter() {
-    scene = getScene();
-    scene->cameras.push_back(this);
+    getScene()->cameras.push_back(this);
 }
 
 void Camera::onExit() {
-    std::erase(scene->cameras, this);
+    std::erase(getScene()->cameras, this);
 }
 
 } // namespace engine

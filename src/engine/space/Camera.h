@@ -39,7 +39,6 @@ protected:
 private:
     unsigned flag = 0;
     Mat4 projection{1};
-    Scene* scene = nullptr;
 };
 
 } // namespace engine

@@ -20,6 +20,18 @@ public:
     };
 
     bool init(const Settings& settings);
+
+    const Settings& getSettings() const { return settings; }
+    bool isEnabled() const { return enabled; }
+    void setEnabled(bool on) { enabled = on; }
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    Settings settings;
+    bool enabled = true;
 };
 
 } // namespace engine

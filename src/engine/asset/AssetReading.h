@@ -22,7 +22,7 @@ std::invoke_result_t<Parse, std::string> parseAsset(std::string_view path, Parse
         auto content = Files::get().read(path);
         demand(content.has_value(), "not found");
         return parse(std::move(*content));
-    } catch (const std::invalid_argument& complaint) {
+    } catch (const std::exception& complaint) {
         reportMissingAsset(path, complaint.what());
         return {};
     }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/asset/AssetReading.h"
+
+#include <rapidjson/document.h>
+
+/// Reading the engine's own JSON formats. A value of the wrong type fails a `demand`.
+namespace engine::json {
+
+using Value = rapidjson::Value;
+
+inline rapidjson::Document parse(std::string_view text) {
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    demand(!document.HasParseError(), "not JSON");
+    return document;
+}
+
+/// Null when it is absent.
+inline const Value& member(const Value& object, const char* name) {
+    static const Value kAbsent;
+    return object.IsObject() && object.HasMember(name) ? object[name] : kAbsent;
+}
+
+inline float number(const Value& value) {
+    demand(value.IsNumber(), "a value is no number");
+    return value.GetFloat();
+}
+
+inline std::string_view text(const Value& value) {
+    demand(value.IsString(), "a value is no text");
+    return value.GetString();
+}
+
+inline Value::ConstArray list(const Value& value) {
+    demand(value.IsArray(), "a value is no list");
+    return value.GetArray();
+}
+
+/// "additive", or else the usual.
+inline Blend blend(const Value& value) {
+    return value.IsString() && text(value) == "additive" ? kAdditive : kPremultiplied;
+}
+
+} // namespace engine::json

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/space/Model.h"
+
+namespace engine {
+
+/// Parses each model file once.
+class ModelCache : public Service<ModelCache> {
+public:
+    /// Null, and reported, when the file is missing or malformed. The model lives as long as the cache.
+    const Model* load(std::string_view path);
+
+private:
+    std::map<std::string, std::optional<Model>, std::less<>> models;
+};
+
+} // namespace engine

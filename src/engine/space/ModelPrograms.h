@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Service.h"
+#include "engine/render/Program.h"
+
+namespace engine {
+
+/// The built-in programs that draw a `Sprite3D`, each compiled when it is first needed.
+class ModelPrograms : public Service<ModelPrograms> {
+public:
+    struct Features {
+        bool skinned = false;
+        bool textured = false;
+        /// Ramped light, a highlight and a rim for each pixel, in place of diffuse light for each vertex.
+        bool toon = false;
+
+        auto operator<=>(const Features&) const = default;
+    };
+
+    const Program& find(Features features);
+
+private:
+    std::map<Features, Program> programs;
+};
+
+} // namespace engine
