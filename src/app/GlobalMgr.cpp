@@ -21,29 +21,13 @@ namespace {
 constexpr int kPopUpZ = 1000;
 constexpr int kFirstPropEvent = 100;
 
-constexpr std::array kCommonSounds{"bgm_game12",
-                                   "buttonclick",
-                                   "eff_zoomin",
-                                   "game_agaripae02",
-                                   "game_dice01",
-                                   "game_dice02",
-                                   "game_doraopen02",
-                                   "game_dropkk",
-                                   "game_droptpk",
-                                   "game_handgive01",
-                                   "game_handgive02",
-                                   "game_handgive03",
-                                   "game_handopenyakuman02",
-                                   "game_handselect",
-                                   "game_ndrop01",
-                                   "game_ndrop02",
-                                   "game_ndrop03",
-                                   "game_paeslide03",
-                                   "game_ready01",
-                                   "kaima",
-                                   "roulette_tally",
-                                   "sys_start",
-                                   "sys_timer"};
+// clang-format off
+constexpr std::array kCommonSounds{
+    "bgm_game12", "buttonclick", "eff_zoomin", "game_agaripae02", "game_dice01", "game_dice02", "game_doraopen02",
+    "game_dropkk", "game_droptpk", "game_handgive01", "game_handgive02", "game_handgive03", "game_handopenyakuman02",
+    "game_handselect", "game_ndrop01", "game_ndrop02", "game_ndrop03", "game_paeslide03", "game_ready01", "kaima",
+    "roulette_tally", "sys_start", "sys_timer"};
+// clang-format on
 
 HandOutcome outcomeOf(int id, const std::vector<int>& winners) {
     if (winners.empty())

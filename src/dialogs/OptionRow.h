@@ -27,15 +27,14 @@ private:
         engine::Sprite* mark;
         engine::Button* button;
     };
-
-    Item createLabelItem(std::string_view key, engine::Vec2 position, std::string_view markImage,
-                         std::function<void()> onClick);
-    void markChosen(int number);
-
     struct CheckBox {
         engine::Sprite* mark;
         bool checked;
     };
+
+    Item createLabelItem(std::string_view key, engine::Vec2 position, std::string_view markImage,
+                         std::function<void()> onClick);
+    void markChosen(int number);
 
     std::vector<Item> radios;
     std::vector<CheckBox> checkBoxes;

@@ -13,6 +13,10 @@ constexpr Size kBannerSize{400, 80};
 constexpr Size kTextBox{360, kBannerSize.height};
 constexpr Vec2 kRise{0, 20};
 
+Action rise(Action fade) {
+    return together(moveBy(0.15f, kRise), std::move(fade));
+}
+
 } // namespace
 
 bool TipMsgLayer::init(std::string_view text) {
@@ -22,9 +26,6 @@ bool TipMsgLayer::init(std::string_view text) {
     Tools::autoLabel(*banner->add(label(text, textStyle(22))).at(kBannerSize.centre()), kTextBox);
 
     banner.at(fit(512, 329) - kRise).cascading().faded(0);
-    banner.run(sequence(together(moveBy(0.15f, kRise), fadeIn(0.2f)),  //
-                        delay(1.0f),                                   //
-                        together(moveBy(0.15f, kRise), fadeOut(0.2f)), //
-                        call([this] { removeFromParent(); })));
+    banner.run(sequence(rise(fadeIn(0.2f)), delay(1.0f), rise(fadeOut(0.2f)), call([this] { removeFromParent(); })));
     return true;
 }
