@@ -13,6 +13,8 @@ namespace {
 
 using namespace rules;
 
+constexpr int kSuitedWild = 0x19;
+
 /// Whole robot hands of every variant and option, through the console and into JSON.
 void robotHands(benchmark::State& state) {
     std::uint64_t signature = 0;
@@ -58,17 +60,20 @@ Counts slowestHand(const ServerLogic& logic) {
 }
 
 /// The ready-hand analysis at its worst: it runs inside a frame, whenever the player draws.
-template <typename Logic>
+template <typename Logic, int WildCard>
 void worstReadyHand(benchmark::State& state) {
     Logic logic;
-    logic.SetMagicIndex(logic.SwitchToCardIndex(kRedDragon));
+    logic.SetMagicIndex(logic.SwitchToCardIndex(WildCard));
     static const Counts hand = slowestHand(logic);
     while (state.KeepRunning())
         benchmark::DoNotOptimize(logic.GetTingDataEx(hand, {}));
     state.SetLabel(fmt::format("{:02x}", fmt::join(logic.SwitchToCardData(hand), " ")));
 }
-BENCHMARK(worstReadyHand<game1::ServerLogic>)->Unit(benchmark::kMillisecond);
-BENCHMARK(worstReadyHand<game2::ServerLogic>)->Unit(benchmark::kMillisecond);
-BENCHMARK(worstReadyHand<game4::ServerLogic>)->Unit(benchmark::kMillisecond);
+BENCHMARK(worstReadyHand<game1::ServerLogic, kRedDragon>)->Unit(benchmark::kMillisecond);
+BENCHMARK(worstReadyHand<game1::ServerLogic, kSuitedWild>)->Unit(benchmark::kMillisecond);
+BENCHMARK(worstReadyHand<game2::ServerLogic, kRedDragon>)->Unit(benchmark::kMillisecond);
+BENCHMARK(worstReadyHand<game2::ServerLogic, kSuitedWild>)->Unit(benchmark::kMillisecond);
+BENCHMARK(worstReadyHand<game4::ServerLogic, kRedDragon>)->Unit(benchmark::kMillisecond);
+BENCHMARK(worstReadyHand<game4::ServerLogic, kSuitedWild>)->Unit(benchmark::kMillisecond);
 
 } // namespace

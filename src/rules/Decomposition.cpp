@@ -1,6 +1,7 @@
 #include "rules/Decomposition.h"
 
 #include <algorithm>
+#include <bit>
 #include <bitset>
 #include <utility>
 
@@ -16,6 +17,8 @@ struct tagKindItem {
     int centerIndex; ///< no place but a wild one holds a lower index
     Places cardIndex;
     int magicCount;
+
+    bool operator==(const tagKindItem&) const = default;
 };
 
 /// The candidate melds of a hand: kind by kind, first its pungs, then the chows that start on it.
@@ -106,97 +109,116 @@ private:
     std::array<std::bitset<kMaxKinds>, 3> pairsByGap; ///< the two natural tiles of those with one wild tile
 };
 
-/// Tries every choice of candidates, in the order of the list.
+/// Tries every choice of candidates, in the order of the list, and gives up on one as soon as it cannot work out.
 class Search {
 public:
-    explicit Search(const FullHand& hand)
-        : tiles(hand.tiles), wild(hand.magicIndex), wilds(hand.wildCount()), candidates(hand) {
-        std::ranges::copy(hand.counts, left.begin());
-        for (const tagWeaveItem& weave : hand.weaves) {
-            item.weaveKind[meldCount] = weave.weaveKind;
-            item.centerCard[meldCount] = weave.centerCard;
-            item.weaveCards[meldCount++] = GetWeaveCard(weave.weaveKind, weave.centerCard);
-        }
+    Search(const FullHand& hand, int meldsToFind, const DecompositionVisitor& seenEnough)
+        : hand(hand), meldsToFind(meldsToFind), seenEnough(seenEnough), naturals(hand.naturals()) {
+        std::ranges::transform(hand.weaves, item.weaveKind.begin(), &tagWeaveItem::weaveKind);
+        std::ranges::transform(hand.weaves, item.centerCard.begin(), &tagWeaveItem::centerCard);
     }
 
-    std::vector<tagAnalyseItem> run(int meldsToFind) && {
-        choose(candidates.getItems(), meldsToFind, wilds, {});
-        return std::move(found);
+    bool run() {
+        Stock stock{.wilds = hand.wildCount()};
+        for (int index = 0; index < kMaxKinds; ++index)
+            stock.kinds |= Kinds{naturals[index] > 0} << index;
+        choose(CandidateList(hand).getItems(), std::span(chosen).first(meldsToFind), stock);
+        return foundAny;
     }
 
 private:
-    /// The natural tiles that the search has left behind: no later candidate reaches them, so they must be the pair.
-    struct Behind {
-        int end = 0;
-        int eyeIndex = kNoIndex;
+    using Kinds = std::uint64_t; ///< a bit for each card index
+
+    /// What the melds chosen so far have left.
+    struct Stock {
+        Kinds kinds = 0; ///< those of which `naturals` still has a tile
+        int wilds = 0;
     };
 
-    void choose(std::span<const tagKindItem> choices, int meldsToFind, int magicBudget, Behind behind) {
-        if (meldsToFind == 0) {
-            if (leaveBehind(behind, tiles.kindCount()))
-                finish(behind.eyeIndex == kNoIndex ? wild : behind.eyeIndex);
+    struct Choice {
+        const tagKindItem* candidate;
+        std::array<bool, 3> natural; ///< the places that are not filled by a wild tile
+    };
+
+    void choose(std::span<const tagKindItem> candidates, std::span<Choice> open, Stock stock) {
+        if (open.empty()) {
+            if (withoutLowest(stock.kinds) == 0) // the two tiles left are a pair
+                report(stock);
             return;
         }
-        for (; !choices.empty() && leaveBehind(behind, choices.front().centerIndex); choices = choices.subspan(1)) {
-            const tagKindItem& candidate = choices.front();
-            if (candidate.magicCount > magicBudget)
+        if (fewestGroups(stock.kinds) > std::ssize(open) + 1)
+            return;
+        Choice& choice = open.front();
+        const int limit = lastUsefulCentre(stock);
+        for (std::size_t at = 0; !done && at < candidates.size() && candidates[at].centerIndex <= limit; ++at) {
+            // A candidate's twin could only find the same decompositions again.
+            if (candidates[at].magicCount > stock.wilds || (at > 0 && candidates[at] == candidates[at - 1]))
                 continue;
-            const Places taken = take(candidate.cardIndex);
-            if (left[wild] >= 0) {
-                note(candidate, taken);
-                ++meldCount;
-                choose(choices.subspan(1), meldsToFind - 1, magicBudget - candidate.magicCount, behind);
-                --meldCount;
-            }
-            for (const int index : taken)
-                ++left[index];
+            choice.candidate = &candidates[at];
+            if (const Stock rest = take(choice, stock); rest.wilds >= 0)
+                choose(candidates.subspan(at + 1), open.subspan(1), rest);
+            putBack(choice);
         }
     }
 
-    /// Moves on to the kind `end`; false if the tiles left below it cannot be the pair.
-    bool leaveBehind(Behind& behind, int end) const {
-        for (; behind.end < end; ++behind.end) {
-            if (left[behind.end] == 0 || behind.end == wild)
-                continue;
-            if (behind.eyeIndex != kNoIndex || left[behind.end] > 2)
-                return false;
-            behind.eyeIndex = behind.end;
-        }
-        return true;
+    static Kinds withoutLowest(Kinds kinds) { return kinds & (kinds - 1); }
+
+    /// How many melds or pairs it takes to cover these kinds, if each may span any three in a row.
+    static int fewestGroups(Kinds kinds) {
+        int groups = 0;
+        for (; kinds != 0; ++groups)
+            kinds &= ~(Kinds{0b111} << std::countr_zero(kinds));
+        return groups;
+    }
+
+    /// No later candidate reaches a tile below its centre, so only the pair's tiles may be left behind.
+    int lastUsefulCentre(Stock stock) const {
+        if (stock.kinds == 0)
+            return kNoIndex;
+        const int lowest = std::countr_zero(stock.kinds);
+        const bool mayBePair = naturals[lowest] <= 2 && naturals[lowest] + stock.wilds >= 2;
+        return mayBePair ? std::countr_zero(withoutLowest(stock.kinds)) : lowest;
     }
 
     /// Takes a tile for each place, a wild one where its own kind has run out; that may overdraw the wild tiles.
-    Places take(Places places) {
-        for (int& index : places) {
-            if (left[index] <= 0)
-                index = wild;
-            --left[index];
+    Stock take(Choice& choice, Stock stock) {
+        for (int place = 0; place < 3; ++place) {
+            const int index = choice.candidate->cardIndex[place];
+            const bool natural = choice.natural[place] = naturals[index] > 0;
+            naturals[index] -= natural;
+            stock.wilds -= !natural;
+            stock.kinds &= ~(Kinds{naturals[index] == 0} << index);
         }
-        return places;
+        return stock;
     }
 
-    void note(const tagKindItem& candidate, const Places& taken) {
-        item.weaveKind[meldCount] = candidate.weaveKind;
-        item.centerCard[meldCount] = tiles.SwitchToCardData(candidate.centerIndex);
-        std::ranges::transform(taken, item.weaveCards[meldCount].begin(),
-                               [this](int index) { return tiles.SwitchToCardData(index); });
+    void putBack(const Choice& choice) {
+        for (int place = 0; place < 3; ++place)
+            naturals[choice.candidate->cardIndex[place]] += choice.natural[place];
     }
 
-    void finish(int eyeIndex) {
-        item.eyeCard = tiles.SwitchToCardData(eyeIndex);
-        item.magicEye = left[wild] > 0;
-        found.push_back(item);
+    void report(Stock pair) {
+        const auto toCard = [this](int index) { return hand.tiles.SwitchToCardData(index); };
+        item.eyeCard = toCard(pair.kinds != 0 ? std::countr_zero(pair.kinds) : hand.magicIndex);
+        item.magicEye = pair.wilds > 0;
+        auto meld = hand.weaves.size();
+        for (const Choice& choice : std::span(chosen).first(meldsToFind)) {
+            item.weaveKind[meld] = choice.candidate->weaveKind;
+            item.centerCard[meld++] = toCard(choice.candidate->centerIndex);
+        }
+        foundAny = true;
+        done = seenEnough(item);
     }
 
-    TileSet tiles;
-    int wild;
-    int wilds;
-    CandidateList candidates;
+    const FullHand& hand;
+    int meldsToFind;
+    const DecompositionVisitor& seenEnough;
 
-    std::array<int, kMaxKinds + 1> left{}; ///< one more, so that kNoIndex is a wild kind of which none is held
+    Counts naturals;
     tagAnalyseItem item;
-    int meldCount = 0;
-    std::vector<tagAnalyseItem> found;
+    std::array<Choice, kMeldsPerHand> chosen{};
+    bool foundAny = false;
+    bool done = false;
 };
 
 } // namespace
@@ -208,12 +230,12 @@ Counts FullHand::naturals() const {
     return result;
 }
 
-std::vector<tagAnalyseItem> AnalyseCard(const FullHand& hand) {
+bool AnalyseCard(const FullHand& hand, const DecompositionVisitor& seenEnough) {
     const int cardCount = GetCardCount(hand.counts);
     const int meldsToFind = cardCount / 3;
     if (cardCount % 3 != 2 || meldsToFind + std::ssize(hand.weaves) > kMeldsPerHand)
-        return {};
-    return Search(hand).run(meldsToFind);
+        return false;
+    return Search(hand, meldsToFind, seenEnough).run();
 }
 
 } // namespace rules

@@ -3,6 +3,8 @@
 
 #include "rules/TileSet.h"
 
+#include <functional>
+
 namespace rules {
 
 /// One way to read a winning hand. The declared melds come first; a concealed chow is a ChiLeft of its lowest tile.
@@ -11,7 +13,6 @@ struct tagAnalyseItem {
     bool magicEye = false; ///< the pair holds a wild tile
     std::array<int, kMeldsPerHand> weaveKind{};
     std::array<int, kMeldsPerHand> centerCard{};
-    std::array<std::array<int, 4>, kMeldsPerHand> weaveCards{}; ///< a wild tile shows where it stands in
 };
 
 /// A hand to be judged, its winning tile included.
@@ -27,7 +28,11 @@ struct FullHand {
     Counts naturals() const;
 };
 
-/// The decompositions of a hand. Their order is part of the rules: it decides which hand class a win gets.
-std::vector<tagAnalyseItem> AnalyseCard(const FullHand& hand);
+/// Is shown one decomposition after another, until it answers that it has seen enough.
+using DecompositionVisitor = std::function<bool(const tagAnalyseItem&)>;
+
+/// Visits the decompositions of a hand; false if it has none. Their order is part of the rules: it decides which
+/// class a win gets.
+bool AnalyseCard(const FullHand& hand, const DecompositionVisitor& seenEnough);
 
 } // namespace rules

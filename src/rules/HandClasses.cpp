@@ -12,9 +12,7 @@ constexpr CChiHuRight kBigHands = ~CChiHuRight{0xFF};
 
 } // namespace
 
-HandReading::HandReading(const FullHand& hand, const tagAnalyseItem& item)
-    : eyeCard(item.eyeCard), concealed(hand.weaves.empty()),
-      holdsDragonPairs(std::ranges::all_of(kDragons, [&](int dragon) { return hand.countOf(dragon) >= 2; })) {
+HandReading::HandReading(const FullHand& hand, const tagAnalyseItem& item) : hand(hand), eyeCard(item.eyeCard) {
     unsigned suits = 0;
     const auto meet = [&](int card) {
         if (isHonour(card)) {
@@ -37,7 +35,11 @@ HandReading::HandReading(const FullHand& hand, const tagAnalyseItem& item)
         dragonMelds += isDragon(card);
         honourMelds |= isHonour(card) ? 1U << rankOf(card) : 0;
     }
-    suitCount = std::popcount(suits);
+    oneSuit = std::has_single_bit(suits);
+}
+
+bool HandReading::holdsDragonPairs() const {
+    return std::ranges::all_of(kDragons, [this](int dragon) { return hand.countOf(dragon) >= 2; });
 }
 
 bool HandReading::hasMeldsOf(int firstHonour, int lastHonour) const {
@@ -54,16 +56,13 @@ CChiHuRight classify(const HandReading& reading, std::span<const HandClass> clas
 
 CChiHuRight collectClasses(const FullHand& hand, std::span<const HandClass> classes, CChiHuRight basic,
                            CChiHuRight orphans) {
-    const auto items = AnalyseCard(hand);
-    if (items.empty())
-        return IsShiSanYao(hand) ? orphans : 0;
-
     CChiHuRight rights = 0;
-    for (const tagAnalyseItem& item : items) {
+    const bool decomposes = AnalyseCard(hand, [&](const tagAnalyseItem& item) {
         rights |= classify({hand, item}, classes);
-        if (rights & kBigHands)
-            break;
-    }
+        return (rights & kBigHands) != 0;
+    });
+    if (!decomposes)
+        return IsShiSanYao(hand) ? orphans : 0;
     return rights != 0 ? rights : basic;
 }
 

@@ -17,14 +17,14 @@ public:
     /// Chows only.
     bool IsPingHu() const { return chows > 0 && pungs == 0; }
     /// Four concealed pungs.
-    bool IsSiAnKe() const { return IsPengPeng() && concealed; }
+    bool IsSiAnKe() const { return IsPengPeng() && hand.weaves.empty(); }
     /// Four kongs.
     bool IsShiBaLuoHan() const { return kongs == kMeldsPerHand; }
 
     /// One suit.
-    bool IsQingYiSe() const { return suitCount == 1 && !hasHonour; }
+    bool IsQingYiSe() const { return oneSuit && !hasHonour; }
     /// One suit with honours.
-    bool IsHunYiSe() const { return suitCount == 1 && hasHonour; }
+    bool IsHunYiSe() const { return oneSuit && hasHonour; }
     bool IsQingPeng() const { return IsQingYiSe() && IsPengPeng(); }
     bool IsHunPeng() const { return IsHunYiSe() && IsPengPeng(); }
     /// Four melds of honours, whatever the pair.
@@ -38,25 +38,25 @@ public:
     /// A meld of each dragon.
     bool IsDaSanYuan() const { return hasMeldsOf(kRedDragon, kWhiteDragon); }
     /// Two melds of dragons, and a pair of dragons or else two of each dragon among the concealed tiles.
-    bool IsXiaoSanYuan() const { return dragonMelds == 2 && (isDragon(eyeCard) || holdsDragonPairs); }
+    bool IsXiaoSanYuan() const { return dragonMelds == 2 && (isDragon(eyeCard) || holdsDragonPairs()); }
     /// A meld of each wind.
     bool IsDaSiXi() const { return hasMeldsOf(kEastWind, kNorthWind); }
     /// Three melds of winds and a pair of winds.
     bool IsXiaoSiXi() const { return windMelds == 3 && isWind(eyeCard); }
 
 private:
+    bool holdsDragonPairs() const;
     bool hasMeldsOf(int firstHonour, int lastHonour) const;
 
+    const FullHand& hand;
     int eyeCard;
-    bool concealed;
-    bool holdsDragonPairs;
     int chows = 0;
     int pungs = 0; ///< kongs included
     int kongs = 0;
     int windMelds = 0;
     int dragonMelds = 0;
     unsigned honourMelds = 0; ///< a bit for each rank
-    int suitCount = 0;
+    bool oneSuit = false;
     bool hasHonour = false;
     bool onlyOrphans = true;
 };

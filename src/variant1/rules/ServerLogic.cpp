@@ -22,11 +22,12 @@ constexpr auto kClasses = std::to_array<HandClass>({
 
 /// JiHu if the hand decomposes at all, with the class of the first decomposition that has one.
 CChiHuRight meldRights(const FullHand& hand) {
-    const auto items = AnalyseCard(hand);
-    for (const tagAnalyseItem& item : items)
-        if (const CChiHuRight right = classify({hand, item}, kClasses))
-            return WinRight::JiHu | right;
-    return items.empty() ? CChiHuRight{0} : WinRight::JiHu;
+    CChiHuRight right = 0;
+    const bool decomposes = AnalyseCard(hand, [&](const tagAnalyseItem& item) {
+        right = classify({hand, item}, kClasses);
+        return right != 0;
+    });
+    return decomposes ? WinRight::JiHu | right : 0;
 }
 
 bool IsQiDui(const FullHand& hand) {
