@@ -205,3 +205,10 @@ void Window::followKeyboard() {
 }
 
 } // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// The GL driver keeps memory in its globals. Were it unloaded with the window, all of that would count as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
