@@ -42,7 +42,8 @@ void GameServer::getGangList(Cards& list) const {
         return;
 
     list = serverLogic->AnalyseGangCard(own.hand, own.weaveItems, state.sendCard);
-    std::ranges::stable_partition(list, [&](int card) { return own.hand[serverLogic->SwitchToCardIndex(card)] == 1; });
+    std::stable_partition(list.begin(), list.end(),
+                          [&](int card) { return own.hand[serverLogic->SwitchToCardIndex(card)] == 1; });
 }
 
 void GameServer::lookOtherCard(std::vector<Cards>& lists) const {

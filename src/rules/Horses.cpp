@@ -27,10 +27,10 @@ void settleShared(CMD_S_GameConclude& record, std::span<const int> cards, int ba
 /// amount cannot be shared evenly among them.
 bool payOwnHorse(CMD_S_GameConclude& record, int owner, int target) {
     const std::int64_t amount = record.huScore[target];
-    if (amount == 0)
-        return true;
-    const auto isOpponent = [amount](std::int64_t score) { return amount > 0 ? score < 0 : score > 0; };
+    const auto isOpponent = [amount](std::int64_t score) { return score * amount < 0; };
     const auto opponents = std::ranges::count_if(record.huScore, isOpponent);
+    if (opponents == 0) // the seat had no part in the win
+        return true;
     if (amount % opponents != 0)
         return false;
 
