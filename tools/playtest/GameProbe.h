@@ -9,7 +9,7 @@ namespace playtest {
 /// All that the driver knows of the table and its view.
 class GameProbe {
 public:
-    /// Looks at the game after a frame.
+    /// Looks at the game after a frame. A mismatch is described on standard error, and counted once while it lasts.
     void observe();
 
     int getHandsFinished() const { return handsFinished; }
@@ -21,6 +21,9 @@ public:
 private:
     int handsFinished = 0;
     int viewMismatches = 0;
+    int frameCount = 0;
+    bool handWasRunning = false;
+    bool viewWasWrong = false;
 };
 
 } // namespace playtest
