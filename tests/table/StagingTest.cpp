@@ -1,0 +1,149 @@
+#include "table/TableTest.h"
+
+#include "table/Countdown.h"
+#include "table/TileSprites.h"
+#include "table/WallMah.h"
+
+#include <glm/geometric.hpp>
+
+#include <set>
+
+using namespace engine;
+using rules::ActionCode;
+using rules::GangKind;
+using testing::ElementsAre;
+
+namespace {
+
+void collectTileBoxes(const Node& node, std::vector<Box>& boxes) {
+    if (dynamic_cast<const Mah*>(&node) && node.isShown())
+        boxes.push_back(static_cast<const BatchSprite3D&>(*node.getChildren().front()).getAABB());
+    for (const Ref<Node>& child : node.getChildren())
+        collectTileBoxes(*child, boxes);
+}
+
+/// Every tile below `root` rests on the felt, and none is inside another.
+void expectTilesAtRest(const Node& root, size_t count) {
+    constexpr float kSlack = 0.02f;
+    std::vector<Box> boxes;
+    collectTileBoxes(root, boxes);
+    EXPECT_EQ(boxes.size(), count);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_NEAR(boxes[i].min.y, kTableTop, kSlack) << i;
+        for (size_t j = 0; j < i; ++j) {
+            const Vec3 shared = glm::min(boxes[i].max, boxes[j].max) - glm::max(boxes[i].min, boxes[j].min);
+            EXPECT_LT(std::min({shared.x, shared.y, shared.z}), kSlack) << i << " and " << j;
+        }
+    }
+}
+
+TEST_F(TableTest, MeldsFromEverySideAndTheirAddedKongsLieApart) {
+    for (int provider = 1; provider < kSeatCount; ++provider) {
+        table->addComboMah(0, ActionCode::Peng, provider, Cards(3, provider), GangKind::None);
+        table->addComboMah(0, ActionCode::Gang, provider, Cards(4, provider), GangKind::Add);
+    }
+    table->addComboMah(0, ActionCode::Gang, 0, {0, 0x31, 0, 0}, GangKind::Concealed);
+    pass(2);
+    const ComboMah& melds = table->getDirect(0).getMelds();
+    expectTilesAtRest(melds, 16);
+    for (size_t slot = 0; slot < 3; ++slot)
+        EXPECT_FALSE(melds.getMelds()[slot].mahs[slot]->isVertical()) << "the claimed tile points at its provider";
+
+    table->showHuDiscardCard(0, 2, true);
+    table->tanPaiAnGang(0, {0x31});
+    pass(1);
+    expectTilesAtRest(melds, 15);
+    EXPECT_EQ(melds.getMelds()[1].operateCode, ActionCode::Peng);
+    EXPECT_THAT(melds.getMelds()[3].mahs, testing::Each(testing::Property(&Mah::getValue, 0x31)));
+}
+
+TEST_F(TableTest, AWholeRoundLeavesEveryTileAtRestThoughItsAnimationsAreCutShort) {
+    table->onUserOutCard(0, 0x01, 1);
+    Cards hand = row().getValues();
+    std::ranges::sort(hand);
+    table->takeOutCardArrange(0, hand);
+    pass(0.4f);
+    table->takeOperateArrange(0, hand);
+    for (int round = 0; round < 8; ++round) {
+        for (int seat = 1; seat < kSeatCount; ++seat) {
+            table->takeOneMah(seat, 0, MahLayer::WallEnd::Front, DrawStyle::Plain);
+            pass(0.1f);
+            table->onUserOutCard(seat, 0x11 + round, 1 + round % 4);
+            table->takeOutCardArrange(seat, Cards(13));
+            pass(0.2f);
+        }
+    }
+    pass(2);
+    expectTilesAtRest(*table, 4 * 13 + 25);
+    for (int seat = 0; seat < kSeatCount; ++seat)
+        for (const Mah* mah : table->getDirect(seat).getRow().getMahs())
+            EXPECT_EQ(mah->getChildren().front()->getDisplayedOpacity(), kOpaque);
+
+    hand.push_back(0x19);
+    table->userShowHuCard(0, hand);
+    pass(0.9f);
+    table->tanPai(0, hand, true);
+    for (int seat = 1; seat < kSeatCount; ++seat)
+        table->tanPai(seat, kHand, false);
+    pass(2);
+    expectTilesAtRest(*table, 4 * 13 + 25 + 1);
+    EXPECT_EQ(row().getValues(), hand);
+}
+
+TEST_F(TableTest, TheWallGivesUpEveryTileOnceFromItsTwoEnds) {
+    for (const int count : {136, 100}) {
+        WallMah& wall = scene().add(create<WallMah>(count));
+        wall.takeFaPai(0, 34);
+        std::set<const WallMahItem*> taken;
+        for (int stack = 0; stack < count / 2; ++stack) {
+            const auto take = [&]() -> WallMahItem& {
+                return stack % 5 == 0 ? wall.getWallLastMah() : wall.getWallNextMah();
+            };
+            const WallMahItem& top = take();
+            const WallMahItem& bottom = take();
+            const Vec3 step = top.getWorldPosition() - bottom.getWorldPosition();
+            EXPECT_NEAR(glm::distance(step, Vec3{0, wallTileSize.thickness, 0}), 0, 0.001f) << stack;
+            taken.insert({&top, &bottom});
+        }
+        EXPECT_EQ(std::ssize(taken), count);
+    }
+}
+
+TEST_F(TableTest, ACountdownStopsAtZero) {
+    std::vector<int> shown;
+    const Countdown::Style style{.font = deskAsset("DJS.fnt"), .warningFont = deskAsset("DJS1.fnt")};
+    Countdown& clock = scene().add(create<Countdown>(style, [&](int seconds) { shown.push_back(seconds); }));
+    clock.start(10);
+    pass(1.5f);
+    clock.start(2);
+    pass(10);
+    EXPECT_THAT(shown, ElementsAre(10, 9, 2, 1, 0));
+}
+
+TEST_F(TableTest, TilesFindTheirModelAndTheirAtlasCell) {
+    const std::tuple<int, int, Vec2> cases[] = {
+        {0x01, 17, {3, 187}},      {0x11, 33, {3, 25}},  {0x29, 57, {901.4f, 349}}, {0x37, 83, {676.8f, 511}},
+        {0x42, 98, {901.4f, 511}}, {0x43, 99, {3, 673}}, {0x55, 114, {3, 25}},
+    };
+    for (const auto& [card, model, cell] : cases) {
+        EXPECT_EQ(GameBaseMgr::getMahPath(card), mahModelDir + "mah_" + std::to_string(model) + ".c3b");
+        EXPECT_NEAR(GameLogic::getMahTextureRect(card).x, cell.x, 0.01f) << card;
+        EXPECT_EQ(GameLogic::getMahTextureRect(card).y, cell.y) << card;
+    }
+}
+
+TEST(TingMarkers, SingleOutTheBetterDiscards) {
+    using enum TingMarker;
+    const auto markers = [](std::initializer_list<std::pair<int, int>> worthAndCopies) {
+        std::vector<TingItem> items;
+        for (const auto& [worth, copies] : worthAndCopies)
+            items.push_back({.huCount = 2, .huCards = {1, 2}, .remain = {copies, 0}, .multiplier = {worth, 99}});
+        return chooseTingMarkers(items);
+    };
+    EXPECT_THAT(markers({{2, 5}, {1, 8}, {2, 8}}), ElementsAre(Plain, Plain, Best));
+    EXPECT_THAT(markers({{2, 8}, {1, 9}}), ElementsAre(Plain, MostTiles));
+    EXPECT_THAT(markers({{1, 4}, {1, 2}, {1, 4}}), ElementsAre(MostTiles, Plain, MostTiles));
+    EXPECT_THAT(markers({{1, 4}, {2, 4}}), ElementsAre(Plain, Plain));
+}
+
+} // namespace
