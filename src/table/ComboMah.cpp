@@ -29,7 +29,7 @@ void ComboMah::resetUI() {
 }
 
 std::optional<Vec3> ComboMah::addComboMah(ComboViewData meld) {
-    if (meld.cards.empty())
+    if (meld.cards.size() < 3)
         return std::nullopt;
     if (meld.operateCode != ActionCode::Gang || meld.gangKind != GangKind::Add)
         return layMeld(std::move(meld));
@@ -95,6 +95,7 @@ void ComboMah::getComboViewData(ComboViewData& meld) {
         mah.setPosition3D({cursor - along / 2, thickness / 2, -across / 2});
         cursor -= along;
     }
+    meld.addedTileX = meld.mahs[meld.direction == ComboViewData::Self ? 1 : claimed]->getPosition().x;
 }
 
 Vec3 ComboMah::layMeld(ComboViewData meld) {
@@ -113,14 +114,13 @@ Vec3 ComboMah::layMeld(ComboViewData meld) {
 }
 
 Vec3 ComboMah::addToPung(ComboViewData& pung, Cards cards) {
-    const Mah& neighbour = *pung.mahs[pung.direction == ComboViewData::Self ? 1 : claimedSlot(pung)];
     Mah& mah = *pung.mahs.emplace_back(&newMah(cards.front()));
     pung.cards = std::move(cards);
     pung.operateCode = ActionCode::Gang;
     pung.gangKind = GangKind::Add;
 
     const TileSize size = mah.getSize();
-    const Vec3 place{neighbour.getPosition().x, size.thickness / 2, -1.5f * size.width};
+    const Vec3 place{pung.addedTileX, size.thickness / 2, -1.5f * size.width};
     mah.setVertical(false);
     mah.setPosition3D(place + Vec3{0, 20, 15});
     mah.run(easeExponentialOut(moveTo(0.2f, place)));

@@ -17,6 +17,8 @@ struct ComboViewData {
     Cards cards;
     /// From right to left; the fourth tile of an added kong comes last.
     std::vector<Mah*> mahs;
+    /// Where along the row a tile that is added to this meld will lie.
+    float addedTileX = 0;
 };
 
 /// One seat's melds, growing from its right to its left. The points that it answers are in world space.

@@ -51,6 +51,7 @@ protected:
         using namespace engine;
         SceneMgr::nRatioX = SceneMgr::fitFactors(screen).x;
         SceneMgr::nRatioY = SceneMgr::fitFactors(screen).y;
+        GlobalMgr::getInstance().setScreens({.createTip = [](std::string_view) { return create<Node>(); }});
         GlobalMgr::getInstance().init();
         SpriteFrameCache::get().addSheet(gameSceneDir + "GameScene.plist");
         table = scene().add(create<MahLayer>());
