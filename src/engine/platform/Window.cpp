@@ -95,7 +95,7 @@ Viewport Window::getViewport() const {
     const glm::ivec2 size = sizeInPixels(window.get());
     const int width = std::clamp<int>(std::lround(size.y * aspect), 1, size.x);
     const int height = std::clamp<int>(std::lround(size.x / aspect), 1, size.y);
-    return {(size.x - width) / 2, (size.y - height) / 2, width, height};
+    return {(size.x - width) / 2, (size.y - height) / 2, width, height, width < size.x || height < size.y};
 }
 
 void Window::setTitle(const std::string& title) {

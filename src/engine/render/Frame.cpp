@@ -26,30 +26,38 @@ Frame::Multisampled::Multisampled(Viewport area) {
     attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
-void Frame::begin(Viewport area) {
+// Where the CPU draws, a clear is dear: none is made that would be drawn over.
+void Frame::begin(Viewport area, bool smooth) {
     if (std::exchange(viewport, area) != area)
         multisampled.reset();
     glViewport(area.x, area.y, area.width, area.height);
+    smoothing = smooth;
+    if (smoothing) {
+        if (area.hasBars)
+            clear(GL_COLOR_BUFFER_BIT);
+        if (!multisampled)
+            multisampled.emplace(area);
+        glBindFramebuffer(GL_FRAMEBUFFER, multisampled->framebuffer);
+    }
     clear(GL_COLOR_BUFFER_BIT);
 }
 
-void Frame::beginSmoothing() {
-    if (!multisampled)
-        multisampled.emplace(viewport);
-    glBindFramebuffer(GL_FRAMEBUFFER, multisampled->framebuffer);
-    clear(GL_COLOR_BUFFER_BIT);
+// Each layer takes a nearer slice of the depth range, which does what clearing the depth between them would.
+void Frame::beginLayer(int layer, int count) {
+    if (layer == 0)
+        clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDepthRangef(float(count - 1 - layer) / count, float(count - layer) / count);
 }
 
-void Frame::endSmoothing() {
-    const auto [x, y, width, height] = viewport;
-    setClip(std::nullopt);
+void Frame::endSpace() {
+    if (!smoothing)
+        return;
+    const int right = viewport.x + viewport.width;
+    const int top = viewport.y + viewport.height;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(viewport.x, viewport.y, right, top, viewport.x, viewport.y, right, top, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-void Frame::clearDepth() {
-    clear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Frame::clear(unsigned buffers) {

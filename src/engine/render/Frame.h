@@ -14,6 +14,8 @@ struct Viewport {
     int y = 0;
     int width = 0;
     int height = 0;
+    /// Whether the window is larger.
+    bool hasBars = false;
 
     bool operator==(const Viewport&) const = default;
 };
@@ -21,12 +23,13 @@ struct Viewport {
 /// The pixels that are drawn into: the window's own, or for a while a multisampled stand-in that smooths edges.
 class Frame {
 public:
-    /// Clears the whole window to black, and aims drawing at `area`.
-    void begin(Viewport area);
-    /// What is drawn between these two has smooth edges. It replaces all that the frame held.
-    void beginSmoothing();
-    void endSmoothing();
-    void clearDepth();
+    /// Starts a black frame in `area`, with black bars round it. If `smooth`, what is drawn until `endSpace` gets
+    /// smooth edges.
+    void begin(Viewport area, bool smooth);
+    /// Starts one of `count` layers of 3D drawing, each in front of all that the earlier ones hold.
+    void beginLayer(int layer, int count);
+    /// Ends the 3D drawing.
+    void endSpace();
     /// Confines drawing to a part of the frame, given in fractions of it from the lower left.
     void setClip(std::optional<Rect> part);
     /// Waits until all that was submitted has been drawn.
@@ -45,6 +48,7 @@ private:
     void clear(unsigned buffers);
 
     Viewport viewport;
+    bool smoothing = false;
     std::optional<Multisampled> multisampled;
 };
 

@@ -116,21 +116,17 @@ std::optional<Rect> Renderer::currentClip() const {
 }
 
 void Renderer::submit() {
-    frame.begin(Window::get().getViewport());
+    // The last pass is the 2D camera's.
+    const int layers = int(passes.size()) - 1;
+    frame.begin(Window::get().getViewport(), edgeSmoothing && layers > 0);
     if (passes.empty())
         return;
     quadStream.upload();
-
-    const auto spatialPasses = std::span(passes).first(passes.size() - 1);
-    const bool smooth = edgeSmoothing && !spatialPasses.empty();
-    if (smooth)
-        frame.beginSmoothing();
-    for (const Pass& pass : spatialPasses) {
-        frame.clearDepth();
-        submitPass(pass);
+    for (int layer = 0; layer < layers; ++layer) {
+        frame.beginLayer(layer, layers);
+        submitPass(passes[layer]);
     }
-    if (smooth)
-        frame.endSmoothing();
+    frame.endSpace();
     submitPass(passes.back());
     // The record points into the scene, which may change from here on.
     passes.clear();
