@@ -20,7 +20,7 @@ float glint() {
 #else
     // A blend of two normals falls short of length 1, so the shortfall marks the rounded edges and spares the faces.
     float squaredLength = dot(v_normal, v_normal);
-    float edge = min(3.0 * (1.0 - squaredLength), 1.0);
+    float edge = clamp(3.0 * (1.0 - squaredLength), 0.0, 1.0);
     float alignment = max(dot(v_normal, v_halfway) * inversesqrt(squaredLength), 0.0);
     // A cheap likeness of alignment to the power of the shininess.
     float shininess = 128.0 * u_specularShininess;

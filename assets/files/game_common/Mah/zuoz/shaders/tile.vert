@@ -23,7 +23,7 @@ const vec3 kLamp = normalize(vec3(-0.35, 0.85, 0.4));
 
 // Ivory carries light a little way inside, red the farthest: a side in the shade turns warm, not grey. The same
 // curve levels off towards white, so that lights which add up to more than 1 burn nothing out.
-const vec3 kKnee = vec3(0.21, 0.25, 0.35);
+const vec3 kKnee = vec3(0.16, 0.2, 0.32);
 const float kFullLight = 1.3;
 
 vec3 exposed(vec3 light) {
@@ -43,7 +43,7 @@ void main() {
     vec3 light = diffuseAt(position.xyz, normal) * u_diffuseIntensity;
 #endif
     // Darker where it turns away, which parts a tile from its neighbours.
-    float facing = mix(0.8, 1.0, smoothstep(0.0, 0.65, dot(normal, toEye)));
+    float facing = mix(0.8, 1.0, smoothstep(0.0, 0.6, dot(normal, toEye)));
 
     gl_Position = u_viewProjection * position;
     v_texCoord = a_texCoord;
