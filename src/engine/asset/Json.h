@@ -16,10 +16,20 @@ inline rapidjson::Document parse(std::string_view text) {
     return document;
 }
 
+/// None unless it is an object. A span, because the library's own iterators compare ambiguously in C++20.
+inline std::span<const Value::Member> members(const Value& object) {
+    if (!object.IsObject() || object.ObjectEmpty())
+        return {};
+    return {&*object.MemberBegin(), object.MemberCount()};
+}
+
 /// Null when it is absent.
-inline const Value& member(const Value& object, const char* name) {
+inline const Value& member(const Value& object, std::string_view name) {
     static const Value kAbsent;
-    return object.IsObject() && object.HasMember(name) ? object[name] : kAbsent;
+    for (const Value::Member& each : members(object))
+        if (each.name.GetString() == name)
+            return each.value;
+    return kAbsent;
 }
 
 inline float number(const Value& value) {

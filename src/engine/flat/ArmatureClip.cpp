@@ -63,7 +63,7 @@ ArmatureClips loadArmatureClips(std::string_view path) {
         const rapidjson::Document document = json::parse(text);
         demand(member(document, "animations").IsObject(), "not an armature");
         ArmatureClips clips;
-        for (const auto& animation : document["animations"].GetObject())
+        for (const auto& animation : json::members(member(document, "animations")))
             clips[animation.name.GetString()] = parseClip(animation.value, path);
         return clips;
     });

@@ -20,7 +20,9 @@ void Roster::dismiss(Node& node) {
 template <class Visit>
 void Roster::walk(Visit visit) {
     ++pass;
-    for (std::size_t i = 0, count = nodes.size(); i < count; ++i)
+    // By index: a visit may enlist more, and they wait for the next walk.
+    const std::size_t count = nodes.size();
+    for (std::size_t i = 0; i < count; ++i)
         if (nodes[i] && !nodes[i]->discarded)
             visit(*nodes[i]);
 }

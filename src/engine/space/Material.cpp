@@ -38,9 +38,8 @@ std::optional<Material> Material::load(std::string_view path, const std::vector<
                         readShader(path, member(file, "fragmentShader")), allDefines);
         Material material(std::move(program), std::move(allDefines));
         material.decal = member(file, "decal").IsTrue();
-        if (const json::Value& textures = member(file, "textures"); textures.IsObject())
-            for (const auto& texture : textures.GetObject())
-                material.textures[texture.name.GetString()] = demandImage(path, json::text(texture.value));
+        for (const auto& texture : json::members(member(file, "textures")))
+            material.textures[texture.name.GetString()] = demandImage(path, json::text(texture.value));
         demand(material.textures.size() <= kMostTextures, "it has too many textures");
         return std::optional(std::move(material));
     });
