@@ -26,13 +26,13 @@ TEST(CommandLineTest, TheDesktopHostAnswersInPlainWords) {
     const playtest::ScratchDirectory scratch;
     for (const auto& [environment, arguments, succeeds, output] : cases) {
         const std::string command = fmt::format("cd '{}' && XDG_DATA_HOME=$PWD {} '{}' {} >output 2>&1",
-                                                scratch.path().string(), environment, TESSMARK_EXECUTABLE, arguments);
+                                                scratch.path.string(), environment, TESSMARK_EXECUTABLE, arguments);
         const int status = std::system(command.c_str());
         EXPECT_EQ(status == 0, succeeds) << command;
-        std::ifstream file(scratch.path() / "output");
+        std::ifstream file(scratch.path / "output");
         EXPECT_THAT(std::string(std::istreambuf_iterator(file), {}), testing::MatchesRegex(output));
     }
-    EXPECT_TRUE(is_directory(scratch.path() / "tessmark"));
+    EXPECT_TRUE(is_directory(scratch.path / "tessmark"));
 }
 
 } // namespace

@@ -26,7 +26,7 @@ std::int64_t framesIn(float seconds) {
 Engine::Options prepareEngine(const Driver::Options& options, const ScratchDirectory& scratch) {
     const auto& data = options.dataDirectory;
     return {.assetRoot = desktop::findAssets(),
-            .writableDirectory = data.empty() ? scratch.path() : desktop::ensureDirectory(data),
+            .writableDirectory = data.empty() ? scratch.path : desktop::ensureDirectory(data),
             .window = {.width = options.width, .height = options.height, .offscreen = true}};
 }
 
