@@ -144,10 +144,12 @@ private:
         if (open.empty()) {
             if (withoutLowest(stock.kinds) == 0) // the two tiles left are a pair
                 report(stock);
-            return;
+        } else if (fewestGroups(stock.kinds) <= std::ssize(open) + 1) {
+            tryEach(candidates, open, stock);
         }
-        if (fewestGroups(stock.kinds) > std::ssize(open) + 1)
-            return;
+    }
+
+    void tryEach(std::span<const tagKindItem> candidates, std::span<Choice> open, Stock stock) {
         Choice& choice = open.front();
         const int limit = lastUsefulCentre(stock);
         for (std::size_t at = 0; !done && at < candidates.size() && candidates[at].centerIndex <= limit; ++at) {
@@ -182,19 +184,23 @@ private:
 
     /// Takes a tile for each place, a wild one where its own kind has run out; that may overdraw the wild tiles.
     Stock take(Choice& choice, Stock stock) {
-        for (int place = 0; place < 3; ++place) {
-            const int index = choice.candidate->cardIndex[place];
-            const bool natural = choice.natural[place] = naturals[index] > 0;
+        const auto fill = [&](int index) {
+            const bool natural = naturals[index] > 0;
             naturals[index] -= natural;
             stock.wilds -= !natural;
             stock.kinds &= ~(Kinds{naturals[index] == 0} << index);
-        }
+            return natural;
+        };
+        const Places& places = choice.candidate->cardIndex;
+        choice.natural = {fill(places[0]), fill(places[1]), fill(places[2])};
         return stock;
     }
 
     void putBack(const Choice& choice) {
-        for (int place = 0; place < 3; ++place)
-            naturals[choice.candidate->cardIndex[place]] += choice.natural[place];
+        const Places& places = choice.candidate->cardIndex;
+        naturals[places[0]] += choice.natural[0];
+        naturals[places[1]] += choice.natural[1];
+        naturals[places[2]] += choice.natural[2];
     }
 
     void report(Stock pair) {
