@@ -1,12 +1,12 @@
 #include "models/hand/Hand.h"
 
-#include "models/Joinery.h"
 #include "models/Tiles.h"
-#include "models/hand/Gesture.h"
+#include "models/hand/Skeleton.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace art::hand {
 namespace {
@@ -112,12 +112,13 @@ TEST(Hand, StaysClearOfWhatIsOnTheTable) {
         mat4 box;
     };
     const auto felt = [](float height) { return standing({0, height - 10 * kTileSize.y / 2, 0}, {99, 10, 99}); };
-    const std::array<Obstacle, 10> obstacles{{
+    const std::array<Obstacle, 11> obstacles{{
         {"the felt under a discard", 0, 112, felt(-1.137f)},
         {"the row before a discard", 0, 112, faceUp({0, 0, -4.679f}, {20, 1.2f, 1.3f})},
         {"the wall behind the second row", 0, 112, faceUp({0, 0.758f, 10.221f}, {20, 2, 1})},
         {"the wind box", 120, 155, felt(7.1f)},
-        {"the stacks beside the indicator", 160, 188, faceUp({-6 * kTileSize.x, 0, 0}, {11, 1, 1})},
+        {"the stacks beside the indicator", 160, 188, faceUp({-6 * kTileSize.x, 0.947f, 0}, {11, 2, 1})},
+        {"the row behind the indicator", 160, 188, standing({0, 1.032f, 6.5f}, {20, 1.1f, 1.1f})},
         {"the row that a tile is put into", 218, 239, standing({}, {20, 1.1f, 1.1f})},
         {"the row that a tile is pushed up to", 245, 271, standing({-5 * 2.978f, 0, 0}, {12.1f, 1.1f, 1.1f})},
         {"the felt under a row", 280, 340, felt(0)},

@@ -1,7 +1,5 @@
 #include "models/Joinery.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 namespace art {
 
 Ring ringOf(const Contour& contour, int pointsPerCorner) {
@@ -44,10 +42,6 @@ Mesh drapedFromAbove(Mesh mesh, float width, vec2 centre) {
 
 Mesh inTableFrame(const Mesh& mesh, float originHeight) {
     return mesh.transformed({{-1, 0, 0, 0}, {0, 0, 1, 0}, {0, 1, 0, 0}, {0, 0, -originHeight, 1}});
-}
-
-mat4 turned(float degrees, vec3 axis) {
-    return rotate(mat4(1), glm::radians(degrees), axis);
 }
 
 } // namespace art

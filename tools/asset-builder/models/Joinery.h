@@ -26,7 +26,5 @@ Mesh slab(vec2 from, vec2 to, float height);
 Mesh drapedFromAbove(Mesh mesh, float width, vec2 centre = vec2(0));
 /// Carries a mesh from the world into the frame of the table's models, in which z is up.
 Mesh inTableFrame(const Mesh& mesh, float originHeight = 0);
-/// A turn about an axis.
-mat4 turned(float degrees, vec3 axis);
 
 } // namespace art

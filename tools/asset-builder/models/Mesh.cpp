@@ -1,5 +1,7 @@
 #include "models/Mesh.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <array>
 
 namespace art {
@@ -59,6 +61,10 @@ Mesh Mesh::transformed(const mat4& transform) const {
         vertex.normal = normalize(glm::mat3(transform) * vertex.normal);
     }
     return copy;
+}
+
+mat4 turned(float degrees, vec3 axis) {
+    return rotate(mat4(1), glm::radians(degrees), axis);
 }
 
 Mesh quad(vec3 centre, vec2 size) {

@@ -44,6 +44,9 @@ struct Mesh {
     Mesh transformed(const mat4& transform) const;
 };
 
+/// A turn about an axis.
+mat4 turned(float degrees, vec3 axis);
+
 /// A rectangle that faces +z and shows a whole texture upright.
 Mesh quad(vec3 centre, vec2 size);
 

@@ -36,7 +36,7 @@ Channels solve(const Key& key) {
     return channels;
 }
 
-/// The speed at a key between two stretches. It never overshoots, so the hand cannot dip into the table.
+/// The speed at a key between two stretches: their harmonic mean, with which a curve never overshoots its keys.
 vec3 speedBetween(vec3 before, vec3 after) {
     vec3 speed(0);
     for (int axis = 0; axis < 3; ++axis)

@@ -128,18 +128,22 @@ Gesture throwDice() {
 
 /// The origin is the centre of a wall tile, which hops and rolls over toward the hand from 168 to 181.
 Gesture turnIndicator() {
-    constexpr Grasp kHold = byTheEnds(1.8f, 0.95f);
-    constexpr Grasp kFlick{.turn = {10, 30, -24}, .bends = kPinching, .index = {0.3f, 3.3f, -0.2f}};
-    constexpr Grasp kTap{.turn = {-4, 36, -14}, .bends = kPointing, .index = {0.8f, 1.53f, 1.0f}};
-    return {{{.frame = 160, .grasp = kAtEase, .away = {5, 4, 10}},
-             {165, letGo(kHold)},
+    // It is usually the lower tile of its stack, so the hand comes down steeply between the wall and the row.
+    constexpr Grasp kHold{
+        .turn = {-18, 30, -4}, .bends = kPinching, .index = {0, 1.1f, -2.35f}, .thumb = vec3(0.1f, 1.25f, 2.35f)};
+    constexpr Grasp kFlick{.turn = {-4, 30, -14}, .bends = kPinching, .index = {0.3f, 3.3f, -0.2f}};
+    constexpr Grasp kTap{
+        .turn = {-14, 40, -10}, .bends = kPointing, .index = {0.6f, 1.53f, 0.2f}, .thumb = vec3(2.6f, 3.9f, 3.8f)};
+    return {{{.frame = 160, .grasp = kAtEase, .away = {5, 6, 9}},
+             {165, loosened(kHold, {0.3f, 1.2f, -0.9f}, {0.2f, 1, 0.5f})},
              {167, kHold},
              {168, kHold},
              {.frame = 172, .grasp = kFlick, .away = {0, 0.6f, -0.4f}},
-             {.frame = 176, .grasp = kFlourish, .away = {3, -2, 4}},
+             {.frame = 176, .grasp = kFlourish, .away = {3, 1.5f, 2}},
              {.frame = 181, .grasp = kTap, .pace = Pace::Striking},
              {182, kTap},
-             {.frame = 188, .grasp = kAtEase, .away = kWithdrawn}}};
+             {.frame = 185, .grasp = kAtEase, .away = {2.5f, 3.5f, 3}},
+             {.frame = 188, .grasp = kAtEase, .away = {6, 6, 11}}}};
 }
 
 /// The origin is the centre of a standing tile, which is in the grip from 206 to 232. The game carries the hand along

@@ -11,8 +11,8 @@ constexpr int kPointsAround = 28;
 
 // Distances from the wrist. The sleeve's drawing runs from the wrist to the end.
 constexpr float kCuffEnd = 7.0f;
-constexpr float kSolidEnd = 15;
-constexpr float kEnd = 29;
+constexpr float kSolidEnd = 21;
+constexpr float kEnd = 39;
 constexpr float kRingSpacing = 2;
 
 /// A cross-section of the sleeve: an oval that hangs below the arm.
