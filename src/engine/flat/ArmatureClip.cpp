@@ -31,10 +31,8 @@ Track parseTrack(const Json& layer, const char* name, float fallback) {
 
 ArmatureClip parseClip(const Json& animation, std::string_view path) {
     ArmatureClip clip{.duration = number(member(animation, "duration")), .loop = member(animation, "loop").IsTrue()};
-    demand(member(animation, "layers").IsArray(), "an animation has no layers");
-    for (const Json& layer : animation["layers"].GetArray()) {
-        const Json& image = member(layer, "image");
-        clip.layers.push_back({.image = demandImage(path, image.IsString() ? image.GetString() : ""),
+    for (const Json& layer : json::list(member(animation, "layers"))) {
+        clip.layers.push_back({.image = demandImage(path, json::text(member(layer, "image"))),
                                .blend = json::blend(member(layer, "blend")),
                                .x = parseTrack(layer, "x", 0),
                                .y = parseTrack(layer, "y", 0),
