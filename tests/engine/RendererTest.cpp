@@ -60,6 +60,7 @@ TEST_F(RendererTest, BadImagesAreLeftOutAndReported) {
     for (const std::string& path :
          {std::string("nowhere.png"), writeFile("empty.png", ""), writeFile("text.png", "not a picture"),
           writeFile("header.png", whole.substr(0, 20)), writeFile("half.png", whole.substr(0, whole.size() / 2)),
+          writeImage("wide.png", {70000, 1, std::vector<std::uint8_t>(70000 * Image::kChannels)}),
           writeFile("hollow.jpg", "\xff\xd8\xff\xd9")}) {
         EXPECT_EQ(engine.textures.load(path), nullptr) << path;
         EXPECT_TRUE(missingAssets().contains(path)) << path;
@@ -75,6 +76,23 @@ TEST_F(RendererTest, QuadsShareADrawCallUntilTheBlendChanges) {
     EXPECT_EQ(draw().drawCalls, 2);
     EXPECT_THAT(pixel(99, 199), LooksLike(Color{128, 0, 0}));
     EXPECT_THAT(pixel(5, 5), LooksLike(Color{128, 255, 0}));
+}
+
+TEST_F(RendererTest, QuadsJoinAnEarlierDrawCallOnlyPastWhatTheyDoNotTouch) {
+    bool coverTheFirst = false;
+    paint([&](Renderer&) {
+        for (const float x : {0, 200, 100}) {
+            fill({x, 0, 50, 50}, {1, 0, 0, 1});
+            fill({x, 0, 20, 20}, {0, 1, 0, 1}, kAdditive);
+        }
+        if (coverTheFirst)
+            fill({10, 10, -5, -5}, {0, 0, 1, 1});
+    });
+    EXPECT_EQ(draw().drawCalls, 2);
+    EXPECT_EQ(pixel(107, 7), (Color{255, 255, 0}));
+    coverTheFirst = true;
+    EXPECT_EQ(draw().drawCalls, 3);
+    EXPECT_EQ(pixel(7, 7), kBlue);
 }
 
 TEST_F(RendererTest, ClipsNestAndEnd) {

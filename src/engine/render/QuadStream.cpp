@@ -2,11 +2,14 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
 
-constexpr std::size_t kReservedVertices = 6 * 2048;
+constexpr std::size_t kVerticesPerQuad = 6;
+constexpr std::size_t kReservedQuads = 2048;
 
 constexpr std::string_view kVertexShader = R"(
 uniform mat4 u_viewProjection;
@@ -38,10 +41,37 @@ void main() {
 } // namespace
 
 QuadStream::QuadStream() : program(kVertexShader, kFragmentShader) {
-    vertices.reserve(kReservedVertices);
+    vertices.reserve(kReservedQuads * kVerticesPerQuad);
+    sortedVertices.reserve(kReservedQuads * kVerticesPerQuad);
+    pieces.reserve(kReservedQuads);
 }
 
-void QuadStream::append(const Mat4& transform, std::span<const Quad> quads) {
+Box QuadStream::boundsOf(const Mat4& transform, std::span<const Quad> quads) {
+    const Vec3 start{quads.front().area.x, quads.front().area.y, 0};
+    Box bounds{start, start};
+    for (const Quad& quad : quads) {
+        const auto [x, y, width, height] = quad.area;
+        for (const Vec3 corner : {Vec3{x, y, 0}, Vec3{x + width, y + height, 0}})
+            bounds = bounds.merged({corner, corner});
+    }
+    return bounds.transformed(transform);
+}
+
+void QuadStream::clear() {
+    vertices.clear();
+    pieces.clear();
+}
+
+bool QuadStream::isCoveredAfter(int run, const Box& area) const {
+    return std::ranges::any_of(pieces, [&](const Piece& piece) {
+        const auto& [low, high] = piece.bounds;
+        return piece.run > run && low.x < area.max.x && area.min.x < high.x && low.y < area.max.y &&
+               area.min.y < high.y;
+    });
+}
+
+void QuadStream::append(int run, const Mat4& transform, std::span<const Quad> quads) {
+    pieces.push_back({run, vertices.size(), quads.size() * kVerticesPerQuad, boundsOf(transform, quads)});
     for (const Quad& quad : quads) {
         const auto corner = [&](float right, float up) {
             const Rect& area = quad.area;
@@ -57,15 +87,26 @@ void QuadStream::append(const Mat4& transform, std::span<const Quad> quads) {
 }
 
 void QuadStream::upload() {
-    mesh.upload<Vertex>(vertices);
+    std::ranges::sort(pieces, {}, [](const Piece& piece) { return std::pair(piece.run, piece.firstVertex); });
+    sortedVertices.clear();
+    for (Piece& piece : pieces) {
+        const auto first = vertices.begin() + std::exchange(piece.firstVertex, sortedVertices.size());
+        sortedVertices.insert(sortedVertices.end(), first, first + piece.vertexCount);
+    }
+    mesh.upload<Vertex>(sortedVertices);
 }
 
-void QuadStream::draw(const Mat4& viewProjection, const Texture& texture, int firstVertex, int vertexCount) const {
+int QuadStream::draw(int run, const Mat4& viewProjection, const Texture& texture) const {
+    const auto own = std::ranges::equal_range(pieces, run, {}, &Piece::run);
+    const int firstVertex = own.front().firstVertex;
+    const int vertexCount = own.back().firstVertex + own.back().vertexCount - firstVertex;
+
     program.use();
     program.set("u_viewProjection", viewProjection);
     program.set("u_texture", texture, 0);
     mesh.bind();
     glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
+    return vertexCount;
 }
 
 } // namespace engine

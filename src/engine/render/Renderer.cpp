@@ -76,29 +76,34 @@ void Renderer::recordPass(Scene& root, const View& passView) {
         });
 }
 
-Renderer::Command& Renderer::addCommand(Order order) {
-    return commands.emplace_back(Command{order, int(commands.size()), currentClip()});
+const Renderer::Command* Renderer::findRun(const Command& wanted, const Mat4& transform,
+                                           std::span<const Quad> quads) const {
+    const auto recorded = std::span(commands).subspan(passes.back().begin);
+    const auto latest = std::find_if(recorded.rbegin(), recorded.rend(), [&](const Command& command) {
+        return command.drawable || (command.texture == wanted.texture && command.blend == wanted.blend &&
+                                    command.order == wanted.order && command.clip == wanted.clip);
+    });
+    if (latest == recorded.rend() || latest->drawable)
+        return nullptr;
+    const bool joins =
+        latest == recorded.rbegin() ||
+        (isFlat() && !quadStream.isCoveredAfter(latest->arrival, QuadStream::boundsOf(transform, quads)));
+    return joins ? &*latest : nullptr;
 }
 
 void Renderer::drawQuads(const Texture& texture, Blend blend, const Mat4& transform, std::span<const Quad> quads,
                          Order order) {
     if (quads.empty())
         return;
-    const auto continues = [&](const Command& last) {
-        return last.texture == &texture && last.blend == blend && last.order == order && last.clip == currentClip();
-    };
-    if (commands.size() == passes.back().begin || !continues(commands.back())) {
-        Command& command = addCommand(order);
-        command.texture = &texture;
-        command.blend = blend;
-        command.firstVertex = quadStream.getVertexCount();
-    }
-    quadStream.append(transform, quads);
-    commands.back().vertexCount = quadStream.getVertexCount() - commands.back().firstVertex;
+    Command wanted = nextCommand(order);
+    wanted.texture = &texture;
+    wanted.blend = blend;
+    const Command* run = findRun(wanted, transform, quads);
+    quadStream.append((run ? *run : commands.emplace_back(wanted)).arrival, transform, quads);
 }
 
 void Renderer::queue(Drawable& drawable, Order order) {
-    addCommand(order).drawable = &drawable;
+    commands.emplace_back(nextCommand(order)).drawable = &drawable;
 }
 
 void Renderer::pushClip(Rect area) {
@@ -150,9 +155,8 @@ void Renderer::submitQuads(const Command& command) {
                           .onSurface = !isFlat(),
                           .blend = command.blend};
     state.apply();
-    quadStream.draw(view.viewProjection, *command.texture, command.firstVertex, command.vertexCount);
+    statistics.vertices += quadStream.draw(command.arrival, view.viewProjection, *command.texture);
     ++statistics.drawCalls;
-    statistics.vertices += command.vertexCount;
 }
 
 void Renderer::draw(const Mesh& mesh, const DrawState& state) {

@@ -56,7 +56,8 @@ public:
 
     /// The flag of the camera that is visiting.
     unsigned getCameraFlag() const { return view.cameraFlag; }
-    /// Consecutive quads of one texture and blend are one draw call. Under a 3D camera they are depth-tested.
+    /// Consecutive quads of one texture and blend are one draw call; in 2D so are those that only have quads
+    /// elsewhere on the screen between them. Under a 3D camera they are depth-tested.
     void drawQuads(const Texture& texture, Blend blend, const Mat4& transform, std::span<const Quad> quads,
                    Order order = {});
     /// Has `drawable` render itself when its turn comes.
@@ -77,13 +78,12 @@ private:
     /// A drawable, or else a run of quads.
     struct Command {
         Order order;
+        /// Also the number of its run.
         int arrival = 0;
         std::optional<Rect> clip;
         Drawable* drawable = nullptr;
         const Texture* texture = nullptr;
         Blend blend;
-        int firstVertex = 0;
-        int vertexCount = 0;
     };
     /// One camera's share of the commands.
     struct Pass {
@@ -94,7 +94,9 @@ private:
 
     bool isFlat() const { return view.cameraFlag == CameraFlag::kDefault; }
     std::optional<Rect> currentClip() const;
-    Command& addCommand(Order order);
+    Command nextCommand(Order order) const { return {order, int(commands.size()), currentClip()}; }
+    /// The recorded run that more quads can join without changing the picture, if there is one.
+    const Command* findRun(const Command& wanted, const Mat4& transform, std::span<const Quad> quads) const;
     void recordPass(Scene& root, const View& passView);
     void submitPass(const Pass& pass);
     void submitQuads(const Command& command);

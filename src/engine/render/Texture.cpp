@@ -29,7 +29,9 @@ void Texture::bind(int unit) const {
 
 TextureRef decodeTexture(std::string_view file, Alpha alpha) {
     auto image = Image::decode(file);
-    if (!image)
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (!image || image->width > largest || image->height > largest)
         return nullptr;
     if (alpha == Alpha::Coverage)
         image->premultiply();
@@ -44,7 +46,7 @@ TextureRef TextureCache::load(std::string_view path, Alpha alpha) {
     const auto file = Files::get().read(path);
     TextureRef texture = file ? decodeTexture(*file, alpha) : nullptr;
     if (!texture)
-        reportMissingAsset(path, file ? "not a whole PNG or JPEG image" : "not found");
+        reportMissingAsset(path, file ? "not a whole PNG or JPEG image, or too large" : "not found");
     known.emplace(path, texture);
     return texture;
 }

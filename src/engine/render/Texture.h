@@ -39,7 +39,7 @@ enum class Alpha {
     Data,
 };
 
-/// Makes a texture of a PNG or JPEG file's content. Null when that is malformed.
+/// Makes a texture of a PNG or JPEG file's content. Null when that is malformed, or too large for the device.
 TextureRef decodeTexture(std::string_view file, Alpha alpha);
 
 /// Decodes each image file once.
