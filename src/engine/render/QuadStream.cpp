@@ -97,15 +97,15 @@ void QuadStream::upload() {
 }
 
 int QuadStream::draw(int run, const Mat4& viewProjection, const Texture& texture) const {
-    const auto own = std::ranges::equal_range(pieces, run, {}, &Piece::run);
-    const int firstVertex = own.front().firstVertex;
-    const int vertexCount = own.back().firstVertex + own.back().vertexCount - firstVertex;
+    const Piece& first = *std::ranges::lower_bound(pieces, run, {}, &Piece::run);
+    const Piece& last = *std::prev(std::ranges::upper_bound(pieces, run, {}, &Piece::run));
+    const int vertexCount = last.firstVertex + last.vertexCount - first.firstVertex;
 
     program.use();
     program.set("u_viewProjection", viewProjection);
     program.set("u_texture", texture, 0);
     mesh.bind();
-    glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
+    glDrawArrays(GL_TRIANGLES, first.firstVertex, vertexCount);
     return vertexCount;
 }
 

@@ -136,10 +136,10 @@ Program compile(ModelPrograms::Features features) {
 } // namespace
 
 const Program& ModelPrograms::find(Features features) {
-    auto found = programs.find(features);
-    if (found == programs.end())
-        found = programs.emplace(features, compile(features)).first;
-    return found->second;
+    std::optional<Program>& program = programs[features.skinned << 2 | features.textured << 1 | features.toon];
+    if (!program)
+        program = compile(features);
+    return *program;
 }
 
 } // namespace engine

@@ -3,6 +3,9 @@
 #include "engine/core/Service.h"
 #include "engine/render/Program.h"
 
+#include <array>
+#include <optional>
+
 namespace engine {
 
 /// The built-in programs that draw a `Sprite3D`, each compiled when it is first needed.
@@ -13,14 +16,13 @@ public:
         bool textured = false;
         /// Ramped light, a highlight and a rim for each pixel, in place of diffuse light for each vertex.
         bool toon = false;
-
-        auto operator<=>(const Features&) const = default;
     };
 
     const Program& find(Features features);
 
 private:
-    std::map<Features, Program> programs;
+    /// By their features, one bit each.
+    std::array<std::optional<Program>, 8> programs;
 };
 
 } // namespace engine
