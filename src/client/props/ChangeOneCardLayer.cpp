@@ -14,6 +14,8 @@ constexpr DialogLayout kChange{
     .size = {780, 510}, .panelY = 244, .titleBarY = 498, .plateY = 500, .title = "daoju_mingzi_0", .y = 280};
 constexpr Vec2 kPitch{50, -70};
 constexpr float kDrawnTileGap = 20;
+/// Its own gold would be lost on the dialog's cream paper.
+constexpr Color kMarkTint{255, 70, 40};
 
 } // namespace
 
@@ -65,7 +67,7 @@ void ChangeOneCardLayer::onBtnChange() {
 void ChangeOneCardLayer::Picker::addTo(Node& frame, std::string_view captionKey, float captionY, float tilesY) {
     frame.add(label(tr(captionKey), kHeadingText)).at(33, captionY).anchored(anchor::kLeft);
     tiles = frame.add(create<Node>()).at(56, tilesY);
-    mark = tiles->add(sprite(kHitMark)).scaled(0.7f, 0.68f).hidden();
+    mark = tiles->add(sprite(kHitMark)).scaled(0.7f, 0.68f).tinted(kMarkTint).hidden();
 }
 
 Button& ChangeOneCardLayer::Picker::addChoice(int choice, Vec2 place) {

@@ -2,6 +2,7 @@
 
 #include "app/GlobalMgr.h"
 #include "app/MusicMgr.h"
+#include "app/Tools.h"
 #include "client/GameMgr.h"
 #include "client/Layout.h"
 #include "client/Outcome.h"
@@ -44,7 +45,7 @@ Placed<Button> addLateButton(Node& content, std::string_view image, Vec2 place, 
 
 void addTextRow(Node& panel, float y, std::string_view title, std::int64_t score) {
     Node& row = panel.add(sprite("gameend_js_bg_5.png")).at(443, y);
-    row.add(label(title, kDetailText)).at(100, 18).anchored(anchor::kLeft);
+    Tools::autoLabel(row.add(label(title, kDetailText)).at(100, 18).anchored(anchor::kLeft), {390, 36});
     row.add(label(fmt::format("{:+}", score), kDetailText)).at(500, 18).anchored(anchor::kLeft);
 }
 
