@@ -114,11 +114,13 @@ TEST_F(DrawablesTest, LabelsWrapBetweenWordsAndIdeographsButNotBeforePunctuation
 }
 
 TEST_F(DrawablesTest, ALabelIsAlignedAndItsOutlineSurroundsItsLetters) {
-    const TextStyle style{kTestText.font, 60, kGreen, kBlue, 4, Align::Right, 300};
-    scene().add(label("十", style)).at(200, 100)->setColor(kRed);
+    // Yellow on cyan, tinted to red on blue.
+    const TextStyle style{kTestText.font, 60, {255, 255, 0}, {0, 255, 255}, 4, Align::Right, 300};
+    scene().add(label("十", style)).at(200, 100).tinted({255, 0, 255});
     draw();
     EXPECT_EQ(count(kBlack, {0, 0, 285, 200}), 285 * 200);
     EXPECT_GT(count(kRed, {290, 65, 60, 70}), 200);
+    EXPECT_GT(count(kBlue, {290, 65, 60, 70}), 200);
 
     int bare = 0;
     for (int y = 60; y < 140; ++y)

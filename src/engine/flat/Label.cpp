@@ -50,7 +50,6 @@ bool Label::init(std::string_view text, const TextStyle& textStyle) {
     string = text;
     style = textStyle;
     font = FontCache::get().trueType(style.font);
-    setColor(style.color);
     setAnchorPoint(anchor::kCentre);
     layOut();
     return true;
@@ -112,8 +111,8 @@ void Label::draw(Renderer& renderer) {
     const Vec2 corner{-margin / scale, layout.size.height + margin / scale - size.y};
     const Rect area{corner.x, corner.y, size.x, size.y};
     const std::array quads{
-        quadOf(*texture, {0, size.y, size.x, size.y}, area, tint(style.outlineColor, getDisplayedOpacity())),
-        quadOf(*texture, {0, 0, size.x, size.y}, area, tintOf(*this))};
+        quadOf(*texture, {0, size.y, size.x, size.y}, area, tint(style.outlineColor, kOpaque) * tintOf(*this)),
+        quadOf(*texture, {0, 0, size.x, size.y}, area, tint(style.color, kOpaque) * tintOf(*this))};
 
     const bool flat = renderer.getCameraFlag() == CameraFlag::kDefault;
     renderer.drawQuads(*texture, kPremultiplied,

@@ -7,7 +7,7 @@
 namespace engine {
 
 /// TrueType text, sharp at the window's real resolution. Anchored at its centre; its content size is the text's.
-/// The node's colour is the letters'.
+/// The node's colour tints both the letters and their outline.
 class Label : public Node {
 public:
     bool init(std::string_view text, const TextStyle& textStyle);
