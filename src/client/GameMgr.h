@@ -35,6 +35,7 @@ public:
     const rules::GameServer& getGameServer() const { return *gameServer; }
     GameScene& getGameScene() const { return *gameScene; }
     bool isHandRunning() const { return tableClock != nullptr; }
+    std::int64_t getPlayerCoin(int seat) const { return getPlayerData(seat)->coin; }
     /// For how many hands in a row the banker has kept the bank.
     int getBankerNum() const { return bankerNum; }
     /// The turned-up tile and the wild one; 0 until `createMammon`, or when the hand has none.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace rules {
 
 /// The stake level.
@@ -45,6 +47,9 @@ struct CustomRule {
     bool siGuiHuPai = false;    ///< four wild tiles win by themselves
     bool yiPaoDuoXiang = false; ///< several seats may win on one tile
     bool huan3Zhang = false;    ///< a hand opens with the exchange of three tiles
+
+    /// The base stake, in coins.
+    constexpr std::int64_t cellScore() const { return cellMode == CellMode::High ? 1000 : 100; }
 
     bool operator==(const CustomRule&) const = default;
 };

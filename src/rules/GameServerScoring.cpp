@@ -10,10 +10,6 @@ namespace {
 
 constexpr int kOpponents = kSeatCount - 1;
 
-std::int64_t cellScoreOf(const CustomRule& rule) {
-    return rule.cellMode == CellMode::High ? 1000 : 100;
-}
-
 void pay(Scores& scores, int payer, int receiver, std::int64_t amount) {
     scores[payer] -= amount;
     scores[receiver] += amount;
@@ -28,7 +24,7 @@ void collect(Scores& scores, int receiver, std::int64_t share, std::optional<int
 } // namespace
 
 void GameServer::calGangScore() {
-    const std::int64_t share = cellScoreOf(customRule) * (state.kongState == GangKind::Concealed ? 2 : 1);
+    const std::int64_t share = customRule.cellScore() * (state.kongState == GangKind::Concealed ? 2 : 1);
     CMD_S_GangResult record;
     collect(record.gangScore, state.currentSeat, share,
             state.kongState == GangKind::Exposed ? std::optional(state.kongPayer) : std::nullopt);
@@ -38,7 +34,7 @@ void GameServer::calGangScore() {
 void GameServer::onGameConclude() {
     state.gamePhase = GamePhase::Idle;
     CMD_S_GameConclude record{
-        .cellScore = cellScoreOf(customRule), .providerSeat = state.providerSeat, .huCard = state.offerCard};
+        .cellScore = customRule.cellScore(), .providerSeat = state.providerSeat, .huCard = state.offerCard};
 
     for (int seat = 0; seat < kSeatCount; ++seat) {
         SeatState& own = state.seats[seat];

@@ -57,7 +57,7 @@ void GameScene::addDeskTitle() {
 }
 
 void GameScene::addDeskStake() {
-    const std::string text = tr("difeng") + (game->getCustomRule().cellMode == CellMode::High ? "1000" : "100");
+    const std::string text = tr("difeng") + std::to_string(game->getCustomRule().cellScore());
     mahLayer->addDeskLable(deskLabel(text, game->getVariant().asset("wz1.fnt"), 0.072f), {-24.5f, -16.5f});
 }
 
@@ -175,9 +175,13 @@ void GameScene::onChangeOneCard() {
     const GameBaseStatus& status = game->getStatus();
     arrangeAfterDiscardStep(kLocalSeat);
     dropTingData();
-    uiLayer->removePropLayer();
+    usePropChangeOneCard();
     showOwnTurnOffer();
     mahLayer->takeChangeOneCardArrange(status.handCards[kLocalSeat], status.sendCard);
+}
+
+void GameScene::usePropChangeOneCard() {
+    uiLayer->removePropLayer();
 }
 
 void GameScene::onChangeAllCard() {

@@ -32,6 +32,8 @@ public:
     /// Cancels every step that is still waiting.
     void onGameConclude(const rules::CMD_S_GameConclude& record);
 
+    /// Closes the dialogs in which a change of one tile was asked for.
+    void usePropChangeOneCard();
     /// The two halves of the change-all-tiles prop, which no variant offers at present: ask for new tiles; play on.
     void onUseChangeAllCardCb1();
     void onUseChangeAllCardCb2();

@@ -78,7 +78,7 @@ Ref<Node> exchangeBanner(int direction) {
     if (direction == ExchangeDirection::Opposite) {
         frame->add(picture("pjn_frame_dj.png")).at(kCaptionAt);
         addCrossingArrows(*frame);
-    } else {
+    } else if (direction == ExchangeDirection::Next || direction == ExchangeDirection::Previous) {
         const bool toNext = direction == ExchangeDirection::Next;
         frame->add(picture(toNext ? "pjn_frame_nsz.png" : "pjn_frame_ssz.png")).at(kCaptionAt);
         addTurningArrows(*frame, toNext ? 1 : -1);

@@ -47,6 +47,10 @@ void GameScene::removeHuan3Zhuang() {
         exchangePanel->removeFromParent();
 }
 
+void GameScene::showHuanPaiZhong(int direction) {
+    getUILayer().getRoot().add(exchangeBanner(direction), kTopmost).at(fit(512, 350));
+}
+
 void GameScene::onH3zTouchCb(const Cards& selected) {
     if (exchangePanel)
         exchangePanel->changeH3zButton(selected.size() == kExchangeSize);
@@ -69,7 +73,7 @@ void GameScene::onUserH3zCard(const CMD_S_Huan3Zhang& record) {
 void GameScene::onH3zFinish(const CMD_S_Huan3ZhangEnd& record) {
     dropTingData(); // It describes the hand as it was dealt.
     removeHuan3Zhuang();
-    getUILayer().getRoot().add(exchangeBanner(record.exchangeDirection), kTopmost).at(fit(512, 350));
+    showHuanPaiZhong(record.exchangeDirection);
     changeLayer->rotateAct(record.exchangeDirection);
 
     const Cards received(record.receivedCards.begin(), record.receivedCards.end());

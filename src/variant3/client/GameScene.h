@@ -24,6 +24,8 @@ private:
     void beginPlayStep() override;
     void showHuan3Zhuang();
     void removeHuan3Zhuang();
+    /// The banner that says the tiles are changing hands ("huan pai zhong").
+    void showHuanPaiZhong(int direction);
     void onH3zTouchCb(const Cards& selected);
     void onBtnHuan3Zhang();
     void exchangeEndStep(const Cards& received);
