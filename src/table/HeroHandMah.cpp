@@ -26,6 +26,13 @@ Vec3 ghostPlace(Vec3 point) {
     return {point.x, -depth / kSlope, depth + kInFront};
 }
 
+Action lowerAfter(float seconds, Weak<Mah> mah) {
+    return after(seconds, [mah = std::move(mah)] {
+        if (mah && mah->isPutUp())
+            mah->setPutUp(false);
+    });
+}
+
 } // namespace
 
 void HeroHandMah::resetUI() {
@@ -60,6 +67,7 @@ std::optional<HandMah::Insertion> HeroHandMah::takeOutCardArrange(const Cards& v
 }
 
 void HeroHandMah::delMahByChange(const Cards& values) {
+    cancelTouch(); // A tile that was picked to be exchanged must not be released as a discard.
     if (mahs.size() < values.size())
         return;
     for (const int value : values) {
@@ -170,7 +178,7 @@ void HeroHandMah::setPutUpMah(const Cards& values, bool keepUp, bool fromLeft) {
         candidates.erase(found);
         mah->setPutUp(true);
         if (!keepUp)
-            mah->run(after(1, [mah] { mah->setPutUp(false); }));
+            run(lowerAfter(1, mah)); // On the row, since arranging it stops the tiles' own actions.
     }
 }
 

@@ -140,4 +140,32 @@ TEST_F(TableTest, AnExchangeSelectsAtMostItsCount) {
     EXPECT_TRUE(std::ranges::none_of(row().getMahs(), &Mah::isPutUp));
 }
 
+TEST_F(TableTest, AFingerHeldThroughTheExchangeDiscardsNothing) {
+    table->setCanTouchMah(false);
+    table->startChangeMah({0x21, 0x22, 0x23}, [](const Cards&) {});
+    press(tile(0));
+    table->delMahByChange(kLocalSeat, {0x21, 0x22, 0x23});
+    table->setCanTouchMah(true);
+    slide(kMidTable);
+    release(kMidTable);
+    EXPECT_THAT(game.discards, IsEmpty());
+}
+
+TEST_F(TableTest, ReceivedTilesSinkAfterASecondWhateverTheRowDoesMeanwhile) {
+    const auto receive = [this] {
+        table->onChangeMahEnd(game.status.handCards, -1, kLocalSeat, {0x01, 0x05, 0x35});
+        pass(0.5f);
+        EXPECT_EQ(std::ranges::count_if(row().getMahs(), &Mah::isPutUp), 3);
+    };
+    receive();
+    table->takeOperateArrange(kLocalSeat, Cards(kHand.begin() + 1, kHand.end()));
+    pass(0.6f);
+    EXPECT_TRUE(std::ranges::none_of(row().getMahs(), &Mah::isPutUp)) << "one tap would discard it";
+
+    receive();
+    table->userShowHuCard(kLocalSeat, kHand);
+    pass(0.6f);
+    EXPECT_FALSE(row().getMahs().back()->isStandUp()) << "the winning tile got up again";
+}
+
 } // namespace
