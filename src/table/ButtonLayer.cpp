@@ -30,15 +30,15 @@ void ButtonLayer::showButtonByCode(int offer, bool delayed, int offeredCard) {
             button.hidden().run(after(1, show()));
     };
     using enum ClaimButton::Kind;
-    addButton(Pass, [this] { answer({ActionCode::Pass, 0}); });
+    addButton(Pass, [this] { onBtnQi(); });
     if (mask & ActionCode::Gang)
         addButton(Kong, [this] { onBtnGang(); });
     if (mask & ActionCode::Peng)
-        addButton(Pung, [this] { answer({ActionCode::Peng, card}); });
+        addButton(Pung, [this] { onBtnPeng(); });
     if (mask & ActionCode::AnyChi)
         addButton(Chow, [this] { onBtnChi(); });
     if (mask & ActionCode::Hu)
-        addButton(Win, [this] { answer({ActionCode::Hu, card}); });
+        addButton(Win, [this] { onBtnHu(); });
 }
 
 void ButtonLayer::clearAll() {

@@ -25,8 +25,13 @@ private:
         int card;
     };
 
+    // Pass ("qi"), kong, pung, chow and win.
+    void onBtnQi() { answer({rules::ActionCode::Pass, 0}); }
     void onBtnGang();
+    void onBtnPeng() { answer({rules::ActionCode::Peng, card}); }
     void onBtnChi();
+    void onBtnHu() { answer({rules::ActionCode::Hu, card}); }
+
     /// Answers at once when there is one way, and opens the chooser when there are several.
     void choose(const std::vector<Choice>& choices);
     void answer(Choice choice);

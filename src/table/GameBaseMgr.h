@@ -34,13 +34,13 @@ public:
     int getCurrGameId() const override { return status.gameId; }
     PlayerData* getPlayerData(int seat) const override { return status.playerData[seat]; }
     /// The local player always sits at seat 0, so seats are shown where they are.
-    int getLocalSeat(int seat) const { return seat; }
+    virtual int getLocalSeat(int seat) const { return seat; }
     int getLocalBackerSeat() const { return getLocalSeat(status.bankerSeat); }
-    bool isMammon(int card) const;
+    virtual bool isMammon(int card) const;
     const std::string& getMammonImage() const { return status.mammonImage; }
     /// Whether the local player may discard the tile now. Refusing a wild tile shows a tip.
-    bool isCanOutCard(int card, bool danFang) const;
-    bool isLimitCard(int card, bool danFang) const;
+    virtual bool isCanOutCard(int card, bool danFang) const;
+    virtual bool isLimitCard(int card, bool danFang) const;
     /// Whether the tile may not be given away in an exchange.
     virtual bool isLimitChangeCard(int /*card*/, bool /*danFang*/) const { return false; }
 

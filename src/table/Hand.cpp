@@ -1,6 +1,6 @@
 #include "table/Hand.h"
 
-#include "app/MusicMgr.h"
+#include "table/SoundAfter.h"
 #include "table/TileSprites.h"
 
 #include <array>
@@ -11,7 +11,7 @@ using namespace rules;
 
 namespace {
 
-constexpr std::array<OutCardHandAction, 4> outCardActions{{
+constexpr std::array<OutCardHandAction, 4> kUsualThrows{{
     {.startFrame = 0, .releaseFrame = 7, .endFrame = 15, .soundId = 3, .soundDelayFrames = 6},
     {.startFrame = 25, .releaseFrame = 41, .endFrame = 50, .soundId = 2, .soundDelayFrames = 5},
     {.startFrame = 60, .releaseFrame = 76, .endFrame = 85, .soundId = 2, .soundDelayFrames = 5},
@@ -34,10 +34,6 @@ constexpr Clip kSpecialDraw{380, 417};
 
 constexpr float kRowTileScale = 1.1f;
 
-const OutCardHandAction& outCardAction(int style) {
-    return outCardActions[static_cast<size_t>(style - 1) % outCardActions.size()];
-}
-
 Action play(Clip clip) {
     return playClip(clip.first, clip.last);
 }
@@ -56,6 +52,7 @@ bool Hand::init(int handSeat, std::string_view modelPath) {
     if (!Sprite3D::init(modelPath))
         return false;
     seat = handSeat;
+    outCardActions.assign(kUsualThrows.begin(), kUsualThrows.end());
     setLightMask(LightGroup::kHands);
     setLightScale(seat == kLocalSeat ? 1.5f : 1.0f);
     gripNode = &getAttachNode("Dummy001");
@@ -64,23 +61,31 @@ bool Hand::init(int handSeat, std::string_view modelPath) {
     return true;
 }
 
-float Hand::getOutCardActTime1(int style) {
-    const OutCardHandAction& action = outCardAction(style);
-    return clipFrames(action.releaseFrame - action.startFrame);
+const OutCardHandAction* Hand::findOutCardAction(int style) const {
+    return style >= 1 && style <= std::ssize(outCardActions) ? &outCardActions[style - 1] : nullptr;
 }
 
-float Hand::getOutCardActTime(int style) {
-    const OutCardHandAction& action = outCardAction(style);
-    return clipFrames(action.endFrame - action.startFrame) + 0.1f;
+float Hand::getOutCardActTime1(int style) const {
+    const OutCardHandAction* action = findOutCardAction(style);
+    return action ? clipFrames(action->releaseFrame - action->startFrame) : 0;
+}
+
+float Hand::getOutCardActTime(int style) const {
+    const OutCardHandAction* action = findOutCardAction(style);
+    return action ? clipFrames(action->endFrame - action->startFrame) + 0.1f : 0;
 }
 
 void Hand::doOutCardAct(int value, int style, Vec3 point) {
-    const OutCardHandAction& action = outCardAction(style);
-    playSoundAfter(clipFrames(action.soundDelayFrames), "game_ndrop0" + std::to_string(action.soundId));
+    const OutCardHandAction* action = findOutCardAction(style);
+    if (!action)
+        return;
+    soundNode->run(soundAfter(clipFrames(action->soundDelayFrames), "game_ndrop0" + std::to_string(action->soundId)));
 
     reachFor(point);
-    run(play({action.startFrame, action.endFrame}));
-    run(appearFor(0.1f, clipFrames(action.endFrame - action.startFrame) - 0.2f, 0.1f));
+    run(play({action->startFrame, action->endFrame}));
+    run(appearFor(0.1f, clipFrames(action->endFrame - action->startFrame) - 0.2f, 0.1f));
+    if (action->emptyHand)
+        return;
 
     const float held = getOutCardActTime1(style);
     setHandMahValue(value, TileMaterial::kDiscards, LightGroup::kDiscards)
@@ -96,7 +101,7 @@ void Hand::doTakeDiceAct() {
 void Hand::doTakeMammonAct(Vec3 point) {
     reachFor(point);
     run(together(play(kTurnUp), appearFor(frames(8), frames(41), frames(7))));
-    playSoundAfter(0.7f, "game_doraopen02");
+    soundNode->run(soundAfter(0.7f, "game_doraopen02"));
 }
 
 void Hand::doAddComboAct(Vec3 point, int code, int gangKind) {
@@ -112,7 +117,7 @@ void Hand::doAddComboAct(Vec3 point, int code, int gangKind) {
     setPosition3D(place + Vec3{0, 0, -5});
     run(sequence(delay(0.3f), fadeIn(0), play(kPlaceMeld)));
     run(after(frames(55), vanish(0.05f)));
-    playSoundAfter(frames(34), std::rand() % 2 ? "game_droptpk" : "game_dropkk");
+    soundNode->run(soundAfter(frames(34), std::rand() % 2 ? "game_droptpk" : "game_dropkk"));
 }
 
 void Hand::doOutCardArrangeAct(Vec3 from, Vec3 to, bool withTile) {
@@ -170,8 +175,4 @@ Placed<BatchSprite3D> Hand::setHandMahValue(int value, std::string_view material
         .litBy(lightMask)
         .seenBy(getCameraMask())
         .faded(0);
-}
-
-void Hand::playSoundAfter(float seconds, std::string name) {
-    soundNode->run(after(seconds, [name = std::move(name)] { playSound(name); }));
 }

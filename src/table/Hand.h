@@ -13,6 +13,8 @@ struct OutCardHandAction {
     int endFrame;
     int soundId;
     int soundDelayFrames;
+    /// The hand is not seen to hold the tile.
+    bool emptyHand = false;
 };
 
 /// The animated hand and forearm of one seat. Each gesture cuts the last one short; its points are in world space.
@@ -20,9 +22,11 @@ class Hand : public engine::Sprite3D {
 public:
     bool init(int seat, std::string_view modelPath);
 
-    /// For a discard of style 1 to 4: the seconds until the tile leaves the hand, and those of the whole throw.
-    static float getOutCardActTime1(int style);
-    static float getOutCardActTime(int style);
+    /// Replaces the four usual styles of discard, which count from 1. A style that is not there throws nothing.
+    void setOutCardAction(std::vector<OutCardHandAction> actions) { outCardActions = std::move(actions); }
+    /// The seconds until the discard leaves the hand, and those of the whole throw.
+    float getOutCardActTime1(int style) const;
+    float getOutCardActTime(int style) const;
 
     /// Throws a discard.
     void doOutCardAct(int value, int style, engine::Vec3 point);
@@ -42,13 +46,14 @@ public:
     void doMoMammonAct(int value, engine::Vec3 point);
 
 private:
+    const OutCardHandAction* findOutCardAction(int style) const;
     /// Ends the last gesture and waits at `point`, empty and transparent.
     void reachFor(engine::Vec3 point);
     /// Puts a transparent tile into the grip.
     engine::Placed<BatchSprite3D> setHandMahValue(int value, std::string_view material, unsigned lightMask);
-    void playSoundAfter(float seconds, std::string name);
 
     int seat = 0;
+    std::vector<OutCardHandAction> outCardActions;
     engine::Node* gripNode = nullptr;
     /// Runs the delayed sounds, which a new gesture must not cancel.
     engine::Node* soundNode = nullptr;

@@ -3,6 +3,7 @@
 #include "app/MusicMgr.h"
 #include "table/Direct.h"
 #include "table/GameBaseMgr.h"
+#include "table/SoundAfter.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,10 +15,6 @@ namespace {
 
 constexpr Mah::Look kRobotTile{.scale = Vec3{1.1f}};
 constexpr size_t kDealtAtOnce = 4;
-
-Action soundAfter(float seconds, std::string name) {
-    return after(seconds, [name = std::move(name)] { playSound(name); });
-}
 
 } // namespace
 
@@ -81,7 +78,7 @@ Vec3 HandMah::takeOneMah(int value, DrawStyle style) {
 
 void HandMah::outMah(Mah& mah) {
     if (std::erase(mahs, &mah) > 0)
-        discard(mah);
+        removeMah(mah);
 }
 
 std::optional<HandMah::Insertion> HandMah::takeOutCardArrange(const Cards& values) {
@@ -247,10 +244,10 @@ void HandMah::findMah(int value, size_t index) {
     Mah& old = *std::exchange(*slot, &newMah(value));
     (*slot)->setPosition3D(old.getPosition3D());
     (*slot)->setRotation3D(old.getRotation3D());
-    discard(old);
+    removeMah(old);
 }
 
-void HandMah::discard(Mah& mah) {
+void HandMah::removeMah(Mah& mah) {
     onMahLeaving(mah);
     mah.removeFromParent();
 }

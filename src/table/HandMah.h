@@ -74,7 +74,7 @@ protected:
 private:
     bool isLocal() const;
     void findMah(int value, size_t index);
-    void discard(Mah& mah);
+    void removeMah(Mah& mah);
     void layOpen(size_t count);
 
     const Direct* directNode = nullptr;

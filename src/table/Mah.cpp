@@ -139,11 +139,28 @@ void Mah::dealMammon() {
         if (mammonSign)
             mammonSign->removeFromParent();
     } else if (!mammonSign) {
-        Sprite3D& sign =
-            model->add(create<Sprite3D>(deskAsset("caishen.c3t"))).litBy(LightGroup::kUnlit).seenBy(getCameraMask());
+        Sprite3D& sign = addSign(deskAsset("caishen.c3t"));
         sign.setTexture(game.getMammonImage());
         mammonSign = &sign;
     }
+}
+
+void Mah::addOtherSign(const std::string& path) {
+    if (path == otherSignPath)
+        return;
+    delOtherSign();
+    otherSignPath = path;
+    otherSign = &addSign(path);
+}
+
+void Mah::delOtherSign() {
+    otherSignPath.clear();
+    if (otherSign)
+        otherSign->removeFromParent();
+}
+
+Sprite3D& Mah::addSign(std::string_view path) {
+    return model->add(create<Sprite3D>(path)).litBy(LightGroup::kUnlit).seenBy(getCameraMask());
 }
 
 void Mah::runFaPaiAni(float wait) {

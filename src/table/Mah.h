@@ -3,6 +3,10 @@
 #include "table/TableFrame.h"
 #include "table/render/BatchSprite3D.h"
 
+namespace engine {
+class Sprite3D;
+}
+
 /// How a tile joins a hand.
 enum class DrawStyle {
     /// It simply stands there.
@@ -64,6 +68,11 @@ public:
     void shadowDelayShow(float seconds);
     /// Adds or removes the wild mark, as the running hand has it.
     void dealMammon();
+    /// Gives the tile a second mark, the model at `path`, in the place of any other.
+    void addOtherSign(const std::string& path);
+    void delOtherSign();
+    /// Empty without a second mark.
+    const std::string& getOtherSignPath() const { return otherSignPath; }
 
     /// The deal ("fa pai").
     void runFaPaiAni(float wait);
@@ -79,6 +88,8 @@ public:
 private:
     void updateMahRot();
     engine::Vec3 poseRotation() const;
+    /// Adds a mark that follows the model's pose.
+    engine::Sprite3D& addSign(std::string_view path);
 
     int value = 0;
     TileSize unscaledSize = wallTileSize;
@@ -94,4 +105,6 @@ private:
     BatchSprite3D* model = nullptr;
     BatchSprite3D* shadow = nullptr;
     engine::Weak<engine::Node> mammonSign;
+    engine::Weak<engine::Node> otherSign;
+    std::string otherSignPath;
 };

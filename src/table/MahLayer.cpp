@@ -127,7 +127,7 @@ void MahLayer::takeOneMah(int seat, int card, WallEnd wallEnd, DrawStyle style) 
 
 float MahLayer::onUserOutCard(int seat, int card, int style) {
     const Direct& direct = *directs[seat];
-    const Vec3 cell = direct.getPile().addOutMah(card, Hand::getOutCardActTime1(style));
+    const Vec3 cell = direct.getPile().addOutMah(card, direct.getHand().getOutCardActTime1(style));
     direct.getHand().doOutCardAct(card, style, cell);
     effects->showDiscardMarker(cell);
 
@@ -140,7 +140,7 @@ float MahLayer::onUserOutCard(int seat, int card, int style) {
             direct.getRow().outMah(*mahs[std::rand() % mahs.size()]);
         effects->showBigMah(seat, card);
     }
-    return Hand::getOutCardActTime(style);
+    return direct.getHand().getOutCardActTime(style);
 }
 
 void MahLayer::removeLocalDiscard(int card) {
@@ -203,6 +203,10 @@ void MahLayer::takeChangeOneCardArrange(const Cards& cards, int sendCard) {
 
 void MahLayer::setLiangPai(int seat) {
     directs[seat]->getRow().takeLiangPai(GameBaseMgr::getInstance()->getStatus().handCards[seat]);
+}
+
+std::vector<Mah*> MahLayer::getMahListBySeat(int seat) const {
+    return directs[seat]->getRow().getMahs();
 }
 
 void MahLayer::refreshLimitCard() {

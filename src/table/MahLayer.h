@@ -67,6 +67,9 @@ public:
     void takeChangeOneCardArrange(const Cards& cards, int sendCard);
     /// Lays the seat's row open during play.
     void setLiangPai(int seat);
+    /// The tiles of the seat's row, from left to right.
+    std::vector<Mah*> getMahListBySeat(int seat) const;
+    /// Dims the local tiles that may not be discarded.
     void refreshLimitCard();
 
     // The end of a hand

@@ -109,6 +109,33 @@ TEST_F(TableTest, TheWallGivesUpEveryTileOnceFromItsTwoEnds) {
     }
 }
 
+TEST_F(TableTest, ADiscardTakesTheTimeOfItsStyle) {
+    for (int style = 1; const float seconds : {0.6f, 0.9333f, 0.9333f, 0.8333f})
+        EXPECT_NEAR(table->onUserOutCard(1, 0x11, style++), seconds, 0.001f);
+
+    Hand& hand = table->getDirect(1).getHand();
+    hand.setOutCardAction({{.startFrame = 0, .releaseFrame = 9, .endFrame = 30, .soundId = 1, .emptyHand = true}});
+    EXPECT_FLOAT_EQ(table->onUserOutCard(1, 0x11, 1), 1.1f);
+    EXPECT_EQ(hand.getAttachNode("Dummy001").getChildByName("mah"), nullptr);
+    hand.setOutCardAction({});
+    EXPECT_EQ(table->onUserOutCard(1, 0x11, 1), 0);
+}
+
+TEST_F(TableTest, ATileWearsOneMarkOfEachKind) {
+    Mah& mah = *table->getMahListBySeat(kLocalSeat).front();
+    const auto marks = [&] { return mah.getChildren().front()->getChildren().size(); };
+    game.status.mammonCards = {mah.getValue()};
+    for (const char* model : {"gx.c3t", "gx.c3t", "xuanf.c3t"}) {
+        mah.dealMammon();
+        mah.addOtherSign(deskAsset(model));
+        EXPECT_EQ(marks(), 2U);
+    }
+    game.status.mammonCards.clear();
+    mah.dealMammon();
+    mah.delOtherSign();
+    EXPECT_EQ(marks(), 0U);
+}
+
 TEST_F(TableTest, ACountdownStopsAtZero) {
     std::vector<int> shown;
     const Countdown::Style style{.font = deskAsset("DJS.fnt"), .warningFont = deskAsset("DJS1.fnt")};
