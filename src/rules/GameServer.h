@@ -36,7 +36,7 @@ struct TableTraits {
     /// Whoever fed a kong pays alone for a win on its replacement tile.
     bool kongFeederPaysWin = false;
     bool horsesFromWall = true; ///< the maiMaPaiMode option is heeded
-    /// The spare set is shuffled after every win, also when no horse comes from it.
+    /// The spare set is shuffled after every win, also when the horses come from the wall.
     bool alwaysShufflesHorses = false;
 };
 

@@ -111,8 +111,7 @@ void GameServer::buyHorses(CMD_S_GameConclude& record, bool noWinnerUsedWild) co
         orderHorses(customRule.maiMaMode, noWinnerUsedWild || customRule.magicMode == MagicMode::None);
     const int count = order.cardCount();
     const bool fromWall = traits.horsesFromWall && customRule.maiMaPaiMode == MaiMaPaiMode::Wall;
-    const bool shuffles = traits.alwaysShufflesHorses || (!fromWall && count > 0);
-    const Cards spareSet = shuffles ? serverLogic->RandCardList() : Cards();
+    const Cards spareSet = !fromWall || traits.alwaysShufflesHorses ? serverLogic->RandCardList() : Cards();
 
     // The dead wall always has enough tiles.
     maiMaCalc(record, order, fromWall ? state.wall.top(count) : std::span(spareSet).first(count), state.bankerSeat);

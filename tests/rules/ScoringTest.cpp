@@ -138,5 +138,18 @@ TEST(Horses, ComeFromTheWallOnlyWhereTheVariantAllows) {
     EXPECT_NE(horsesOf(4, kChows), tiles("654321p"));
 }
 
+// A seed replays a run of hands only while each win takes the same random numbers.
+TEST(Horses, TheirSourceAndNotTheirNumberDecidesWhetherASetIsShuffled) {
+    const auto randomAfterWin = [](int mode, int source) {
+        TestTable table(1, {.maiMaMode = mode, .maiMaPaiMode = source}, {.hands = {kChows}, .draws = "5s"});
+        std::srand(1);
+        table.answer(0, A::Hu);
+        return std::rand();
+    };
+    const int afterShuffle = randomAfterWin(MaiMaMode::Four, MaiMaPaiMode::FreshSet);
+    EXPECT_EQ(randomAfterWin(MaiMaMode::None, MaiMaPaiMode::FreshSet), afterShuffle);
+    EXPECT_NE(randomAfterWin(MaiMaMode::Four, MaiMaPaiMode::Wall), afterShuffle);
+}
+
 } // namespace
 } // namespace rules::testing
