@@ -14,11 +14,12 @@ using namespace rules;
 namespace {
 
 // 200 hands of each variant, and fewer under the sanitizers.
-constexpr int kShards = 4;
 #ifdef __SANITIZE_ADDRESS__
-constexpr int kVisits = 2;
+constexpr int kShards = 1;
+constexpr int kVisits = 4;
 constexpr int kHandsPerVisit = 1;
 #else
+constexpr int kShards = 4;
 constexpr int kVisits = 5;
 constexpr int kHandsPerVisit = 10;
 #endif

@@ -69,7 +69,8 @@ private:
         std::erase_if(mahs, [](const Mah* mah) { return mah->isDanFang(); });
         std::ranges::sort(mahs, {}, [](const Mah* mah) { return mah->getPosition().x; });
         Cards inOrder = sorted(valuesOf(mahs));
-        std::ranges::stable_partition(inOrder, [this](int card) { return server.getLogic().IsMagicCard(card); });
+        std::stable_partition(inOrder.begin(), inOrder.end(),
+                              [this](int card) { return server.getLogic().IsMagicCard(card); });
         expectSame("row, in order,", valuesOf(mahs), inOrder);
     }
 
