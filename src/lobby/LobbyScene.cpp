@@ -11,6 +11,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -42,7 +44,9 @@ Ref<Scene> LobbyScene::createScene() {
 
 bool LobbyScene::init() {
     setName("LobbyScene");
-    add(sprite("lobby/lobby_bg.jpg")).at(512, 0).anchored(anchor::kBottom);
+    // The backdrop keeps its proportions, and loses what the screen has no room for.
+    const Vec2 cover = Vec2{SceneMgr::nRatioX, SceneMgr::nRatioY} / std::min(SceneMgr::nRatioX, SceneMgr::nRatioY);
+    add(sprite("lobby/lobby_bg.jpg")).at(512, 0).anchored(anchor::kBottom).scaled(cover.x, cover.y);
 
     Node& content = add(contentNode());
     addPlayer(content);
@@ -58,6 +62,7 @@ void LobbyScene::addPlayer(Node& content) {
     const PlayerData& player = GlobalMgr::getInstance().getSelfPlayer();
     content.add(sprite(player.faceImage)).at(fit(75, 510)).scaled(0.4f);
     content.add(sprite("pic_txk_0.png")).at(fit(75, 510)).scaled(0.65f);
+    content.add(sprite("coin_shade.png")).at(fit(215, 510));
     content.add(coinPlate(player.coin, kGold)).at(fit(215, 510));
 }
 

@@ -3,6 +3,7 @@
 #include "app/GlobalMgr.h"
 #include "client/VariantSettings.h"
 #include "dialogs/OptionRow.h"
+#include "engine/flat/Sprite.h"
 
 using namespace engine;
 
@@ -31,6 +32,7 @@ bool SettingRuleLayer::init(const VariantTraits& traits) {
     if (traits.ruleForm.asksHorseSource)
         addModeRow("maimapai", 50, kTwoChoices, customRule.maiMaPaiMode);
     addPlayOptions();
+    frame.add(sprite("list_ledge.png")).at(350, 97);
 
     const ButtonLook look{.image = "lobby_Images_qdtr_public_btn_public_green.png"};
     const auto enter = [this] { onBtnChooseStartGame(); };
