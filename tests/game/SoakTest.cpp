@@ -2,11 +2,9 @@
 
 #include "game/GameTest.h"
 
-#include "table/ButtonLayer.h"
+#include "playtest/Soak.h"
 
 #include <fmt/core.h>
-
-#include <random>
 
 using namespace playtest;
 using namespace rules;
@@ -18,10 +16,12 @@ namespace {
 constexpr int kShards = 1;
 constexpr int kVisits = 4;
 constexpr int kHandsPerVisit = 1;
+constexpr float kSecondsInPlay = 120;
 #else
 constexpr int kShards = 4;
 constexpr int kVisits = 5;
 constexpr int kHandsPerVisit = 10;
+constexpr float kSecondsInPlay = 900;
 #endif
 
 /// The options cycle with different periods, so that the visits meet them in many combinations.
@@ -37,14 +37,13 @@ CustomRule ruleNumber(int n) {
 }
 
 /// The game id and the shard.
-class Soak : public GameTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
+class Hands : public GameTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
 protected:
     /// Calls `passTime` over and over, while the hands are played.
     void play(const std::function<void()>& passTime) {
         constexpr std::int64_t kFrameLimit = std::int64_t{kVisits} * kHandsPerVisit * 200 * Driver::kFramesPerSecond;
         const auto [gameId, shard] = GetParam();
         std::srand(100 * gameId + shard);
-        random.seed(shard);
         for (int visit = 1; visit <= kVisits; ++visit) {
             enter(gameId, ruleNumber(shard * kVisits + visit));
             pressStart();
@@ -57,55 +56,63 @@ protected:
             global().backToLobby();
         }
     }
-
-    /// A restless player: any tile, twice, or any button that belongs to the hand, at any moment.
-    void touchSomething() {
-        std::vector<engine::Vec2> targets;
-        for (const engine::Button* button : findAll<engine::Button>(*findAll<ButtonLayer>().at(0)))
-            targets.push_back(screenPositionOf(*button));
-        if (targets.empty())
-            targets = driver->getProbe().tileTargets();
-        if (findNode("huan3zhangNode"))
-            targets.insert(targets.end(), 5, {512, 164});
-        if (!targets.empty()) {
-            const engine::Vec2 target = targets[random() % targets.size()];
-            for (unsigned taps = random() % 4 == 0 ? 1 : 2; taps > 0; --taps)
-                driver->tap(target);
-        }
-        driver->wait(0.01f * static_cast<float>(random() % 50));
-    }
-
-    std::mt19937 random;
 };
 
-TEST_P(Soak, Untouched) {
+TEST_P(Hands, Untouched) {
     play([this] { driver->wait(1); });
 }
 
-TEST_P(Soak, Touched) {
-    play([this] { touchSomething(); });
+TEST_P(Hands, Touched) {
+    Monkey monkey(std::get<1>(GetParam()));
+    play([&] { monkey.play(*driver); });
 }
 
-std::string shardName(const ::testing::TestParamInfo<Soak::ParamType>& info) {
+std::string shardName(const ::testing::TestParamInfo<Hands::ParamType>& info) {
     return fmt::format("game{}_shard{}", std::get<0>(info.param), std::get<1>(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Hands, Soak, ::testing::Combine(::testing::Values(1, 2, 4), ::testing::Range(0, kShards)),
+INSTANTIATE_TEST_SUITE_P(Soak, Hands, ::testing::Combine(::testing::Values(1, 2, 4), ::testing::Range(0, kShards)),
                          shardName);
 
-/// Everything else that can be touched: menus, dialogs, props, leaving and coming back.
-class Monkey : public GameTest, public ::testing::WithParamInterface<int> {};
+struct Session {
+    int gameId;
+    int width;
+    int height;
+};
 
-TEST_P(Monkey, BreaksNothing) {
-    for (int visit = 0; visit < kVisits * kShards; ++visit) {
-        if (client::GameMgr::getInstance())
-            global().backToLobby();
-        enter(GetParam(), {.magicMode = 1 + visit % 4, .huan3Zhang = true});
-        pressStart();
-        driver->monkey(60, visit);
-    }
+/// Everything else that can be touched: menus, dialogs, props, leaving and coming back. `scripts/soak` is the long
+/// form.
+class Sessions : public ::testing::TestWithParam<Session> {};
+
+TEST_P(Sessions, BreakNothing) {
+    const auto [gameId, width, height] = GetParam();
+    Driver driver({.width = width, .height = height});
+    const SoakReport report = Soak(driver, gameId, gameId).run(kSecondsInPlay);
+    EXPECT_GT(report.hands, 0);
+    EXPECT_GT(report.backgroundTrips, 0);
+    EXPECT_GT(report.framesDrawn, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, Monkey, ::testing::Values(1, 2, 4));
+INSTANTIATE_TEST_SUITE_P(Soak, Sessions,
+                         ::testing::Values(Session{1, 320, 180}, Session{2, 320, 240}, Session{4, 400, 180}),
+                         [](const auto& info) { return fmt::format("game{}", info.param.gameId); });
+
+TEST(Soak, NoticesAStalledHandAndALeakedNode) {
+    std::vector<engine::Ref<engine::Node>> leaked;
+    const std::pair<const char*, std::function<void(client::GameMgr&)>> faults[] = {
+        {"stalled", [](client::GameMgr& game) { game.setRobotStop(true); }},
+        {"nodes in the lobby", [&leaked](client::GameMgr&) { leaked = {engine::create<engine::Node>()}; }},
+    };
+    for (const auto& fault : faults) {
+        Driver driver({.width = 320, .height = 180});
+        const engine::Subscription saboteur = engine::Scheduler::get().scheduleUpdate([&fault](float) {
+            if (client::GameMgr* game = client::GameMgr::getInstance())
+                fault.second(*game);
+        });
+        EXPECT_THAT([&driver] { Soak(driver, 1, 1).run(100); },
+                    ::testing::ThrowsMessage<std::runtime_error>(::testing::HasSubstr(fault.first)));
+        leaked.clear();
+    }
+}
 
 } // namespace

@@ -65,11 +65,14 @@ bool Driver::waitUntil(const std::function<bool()>& condition, float seconds) {
     return true;
 }
 
+void Driver::touch(TouchPhase phase, Vec2 position) {
+    Director::get().touch(phase, position);
+    step();
+}
+
 void Driver::tap(Vec2 position) {
-    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
-        Director::get().touch(phase, position);
-        step();
-    }
+    touch(TouchPhase::Began, position);
+    touch(TouchPhase::Ended, position);
 }
 
 bool Driver::press(std::string_view caption) {
@@ -81,12 +84,9 @@ bool Driver::press(std::string_view caption) {
 
 void Driver::drag(Vec2 from, Vec2 to) {
     Director::get().touch(TouchPhase::Began, from);
-    for (int frame = 1; frame <= kDragFrames; ++frame) {
-        Director::get().touch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(frame) / kDragFrames));
-        step();
-    }
-    Director::get().touch(TouchPhase::Ended, to);
-    step();
+    for (int frame = 1; frame <= kDragFrames; ++frame)
+        touch(TouchPhase::Moved, from + (to - from) * (static_cast<float>(frame) / kDragFrames));
+    touch(TouchPhase::Ended, to);
 }
 
 void Driver::type(std::string_view text) {
@@ -101,7 +101,7 @@ void Driver::monkey(float seconds, unsigned seed) {
 }
 
 Image Driver::shot() {
-    host.getEngine().drawFrame();
+    draw();
     return Renderer::get().readPixels();
 }
 

@@ -34,6 +34,8 @@ public:
     bool waitUntil(const std::function<bool()>& condition, float seconds);
     std::int64_t getFrameCount() const { return frameCount; }
 
+    /// One event of a finger, and a frame.
+    void touch(engine::TouchPhase phase, engine::Vec2 position);
     /// A touch takes a few frames, as a finger's does.
     void tap(engine::Vec2 position);
     void tap(const engine::Node& node) { tap(screenPositionOf(node)); }
@@ -47,6 +49,8 @@ public:
     void monkey(float seconds, unsigned seed);
 
     /// Draws a frame.
+    void draw() { host.getEngine().drawFrame(); }
+    /// Draws a frame and reads it back.
     engine::Image shot();
     /// Steps and draws.
     Bench bench(float seconds);

@@ -1,6 +1,7 @@
 #include "playtest/Monkey.h"
 
 #include "playtest/Driver.h"
+#include "table/ButtonLayer.h"
 
 using namespace engine;
 
@@ -10,6 +11,7 @@ namespace {
 constexpr float kAimedShare = 0.5f;
 constexpr float kDragShare = 0.2f;
 constexpr float kLongestRest = 0.3f;
+constexpr Vec2 kExchangeButton{512, 164};
 } // namespace
 
 void Monkey::act(Driver& driver) {
@@ -18,6 +20,22 @@ void Monkey::act(Driver& driver) {
         driver.drag(start, anywhere());
     else
         driver.tap(start);
+    driver.wait(fraction() * kLongestRest);
+}
+
+void Monkey::play(Driver& driver) {
+    std::vector<Vec2> targets;
+    for (const Button* button : findAll<Button>(*findAll<ButtonLayer>().at(0)))
+        targets.push_back(screenPositionOf(*button));
+    if (targets.empty())
+        targets = driver.getProbe().tileTargets();
+    if (findNode("huan3zhangNode"))
+        targets.insert(targets.end(), 5, kExchangeButton);
+    if (!targets.empty()) {
+        const Vec2 target = targets[random() % targets.size()];
+        for (int taps = oneIn(4) ? 1 : 2; taps > 0; --taps)
+            driver.tap(target);
+    }
     driver.wait(fraction() * kLongestRest);
 }
 

@@ -1,6 +1,7 @@
 #include "playtest/Script.h"
 
 #include "playtest/Driver.h"
+#include "playtest/Soak.h"
 
 #include <fmt/core.h>
 
@@ -55,6 +56,11 @@ void monkey(Call& call) {
     call.driver.monkey(seconds, seed);
 }
 
+void soak(Call& call) {
+    const auto [gameId, seconds, seed] = call.read<int, float, unsigned>();
+    call.out << Soak(call.driver, gameId, seed).run(seconds).toJson() << std::endl;
+}
+
 struct Command {
     std::string_view name;
     std::string_view arguments;
@@ -71,6 +77,7 @@ constexpr Command kCommands[] = {
     {"foreground", "", "Bring it back", [](Call& call) { call.driver.foreground(); }},
     {"shot", "FILE.png", "Draw a frame and save it", shot},
     {"monkey", "SECONDS SEED", "Tap and drag at random", monkey},
+    {"soak", "ID SECONDS SEED", "Keep the monkey at game 1, 2 or 4; stop at a fault, or print a JSON report", soak},
     {"bench", "SECONDS", "Step and draw; print the frames' cost as JSON",
      [](Call& call) { call.out << call.driver.bench(call.seconds()).toJson() << std::endl; }},
     {"stats", "", "Print the game's state as JSON",
