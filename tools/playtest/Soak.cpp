@@ -6,7 +6,7 @@
 #include "playtest/AllocationCount.h"
 #include "playtest/Driver.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <utility>
@@ -24,7 +24,7 @@ constexpr float kLongestTouch = 3;
 /// The longest that a running hand rightly stands still is its deal. Between hands it takes the monkey to go on.
 constexpr double kStalledHandSeconds = 25;
 constexpr double kStalledTableSeconds = 300;
-constexpr double kLeakKilobytesPerVisit = 256;
+constexpr double kLeakKilobytesPerVisit = 128;
 constexpr std::size_t kVisitsToTellALeak = 16;
 
 bool isDialogOpen() {
@@ -55,9 +55,10 @@ void stockProps() {
 
 std::string SoakReport::toJson() const {
     return fmt::format(R"({{"gameId":{},"secondsAtTable":{:.0f},"secondsInPlay":{:.0f},"hands":{},)"
-                       R"("backgroundTrips":{},"framesDrawn":{},"lobbyNodes":{},"heapKilobytes":[{}]}})",
-                       gameId, secondsAtTable, secondsInPlay, hands, backgroundTrips, framesDrawn, lobbyNodes,
-                       fmt::join(heapKilobytes, ","));
+                       R"("backgroundTrips":{},"framesDrawn":{},"lobbyVisits":{},"lobbyNodes":{},)"
+                       R"("heapKilobytes":{{"halfway":{},"last":{}}}}})",
+                       gameId, secondsAtTable, secondsInPlay, hands, backgroundTrips, framesDrawn, heapKilobytes.size(),
+                       lobbyNodes, heapKilobytes.at(heapKilobytes.size() / 2), heapKilobytes.back());
 }
 
 Soak::Soak(Driver& driver, int gameId, unsigned seed) : driver(driver), monkey(seed), report{.gameId = gameId} {}
@@ -196,7 +197,7 @@ void Soak::checkLobby() {
 }
 
 // Pictures, sounds and shaders are cached as they are first met, which lifts the heap by fits and starts and ever more
-// rarely. A leak lifts it at every visit.
+// rarely. A leak lifts it at nearly every visit.
 void Soak::checkHeap() const {
     const auto& heap = report.heapKilobytes;
     if (heap.size() <= kVisitsToTellALeak)
@@ -204,7 +205,7 @@ void Soak::checkHeap() const {
     Series growth;
     for (std::size_t visit = heap.size() / 2; visit < heap.size(); ++visit)
         growth.add(static_cast<double>(heap[visit]) - static_cast<double>(heap[visit - 1]));
-    require(growth.median() < kLeakKilobytesPerVisit, "the heap keeps growing");
+    require(growth.percentile(0.25) < kLeakKilobytesPerVisit, "the heap keeps growing");
 }
 
 void Soak::require(bool sound, std::string_view fault) const {
