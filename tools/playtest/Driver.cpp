@@ -105,13 +105,13 @@ Image Driver::shot() {
     return Renderer::get().readPixels();
 }
 
-Bench Driver::bench(float seconds) {
+Bench Driver::bench(float seconds, const std::function<bool()>& isOver) {
     using Clock = std::chrono::steady_clock;
     using Milliseconds = std::chrono::duration<double, std::milli>;
 
     Renderer& renderer = Renderer::get();
     Bench bench;
-    for (; bench.frames < framesIn(seconds); ++bench.frames) {
+    for (; bench.frames < framesIn(seconds) && !isOver(); ++bench.frames) {
         const std::size_t allocationsBefore = allocationCount();
         const auto start = Clock::now();
         Director::get().step(kFrameSeconds);

@@ -52,8 +52,9 @@ public:
     void draw() { host.getEngine().drawFrame(); }
     /// Draws a frame and reads it back.
     engine::Image shot();
-    /// Steps and draws.
-    Bench bench(float seconds);
+    /// Steps and draws, for that long or until `isOver`.
+    Bench bench(
+        float seconds, const std::function<bool()>& isOver = [] { return false; });
     Stats stats() const { return Stats::gather(probe); }
     const GameProbe& getProbe() const { return probe; }
     /// The links that the game has asked to open. None really is.
