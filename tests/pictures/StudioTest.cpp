@@ -105,5 +105,12 @@ TEST(Sheet, KeepsEveryPictureWholeAndRingedByItsOwnEdge) {
     EXPECT_THROW(pack({{"too wide", Bitmap(5000, 1)}}), std::runtime_error);
 }
 
+TEST(Sheet, ASoftPictureIsStoredAtHalfSizeAndZoomedBack) {
+    const Studio studio(TESSMARK_KIT_DIR);
+    const Sheet sheet = pack(
+        {{"glow", studio.paint(R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="20" soft="yes"/>)")}});
+    EXPECT_NE(propertyList(sheet, "page.png").find("{30,20}}</string><key>zoom</key><integer>2<"), std::string::npos);
+}
+
 } // namespace
 } // namespace art

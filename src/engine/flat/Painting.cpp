@@ -15,11 +15,12 @@ struct Cuts {
     std::array<float, 4> node;
 };
 
-Cuts cut(float imageLength, float middleStart, float middleLength, float length) {
+Cuts cut(float imageLength, float middleStart, float middleLength, float length, float zoom) {
     const float first = std::clamp(middleStart, 0.0f, imageLength);
     const float last = std::clamp(imageLength - first - middleLength, 0.0f, imageLength - first);
     const float squeeze = first + last > std::max(length, 0.0f) ? length / (first + last) : 1;
-    return {{0, first, imageLength - last, imageLength}, {0, first * squeeze, length - last * squeeze, length}};
+    return {{0, first / zoom, (imageLength - last) / zoom, imageLength / zoom},
+            {0, first * squeeze, length - last * squeeze, length}};
 }
 
 } // namespace
@@ -49,8 +50,8 @@ void paintNineSlice(Renderer& renderer, const Node& node, const SpriteFrame& fra
     if (!frame.texture || color.a == 0)
         return;
     const auto [width, height] = node.getContentSize();
-    const Cuts across = cut(frame.rect.width, capInsets.x, capInsets.width, width);
-    const Cuts down = cut(frame.rect.height, capInsets.y, capInsets.height, height);
+    const Cuts across = cut(frame.size().width, capInsets.x, capInsets.width, width, frame.zoom);
+    const Cuts down = cut(frame.size().height, capInsets.y, capInsets.height, height, frame.zoom);
 
     std::array<Quad, 9> quads;
     for (int row = 0; row < 3; ++row) {

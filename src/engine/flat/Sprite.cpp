@@ -19,13 +19,13 @@ void Sprite::setImage(std::string_view image) {
 }
 
 void Sprite::setSpriteFrame(SpriteFrame picture) {
-    frame.texture = std::move(picture.texture);
-    setTextureRect(picture.rect);
+    frame = std::move(picture);
+    setContentSize(frame.size());
 }
 
 void Sprite::setTextureRect(Rect rect) {
     frame.rect = rect;
-    setContentSize({rect.width, rect.height});
+    setContentSize(frame.size());
 }
 
 void Sprite::draw(Renderer& renderer) {

@@ -34,8 +34,9 @@ void SpriteFrameCache::addSheet(std::string_view plistPath) {
             demandImage(plistPath, PropertyList::valueOf(list["metadata"], "textureFileName").child_value());
         Frames found;
         for (const pugi::xml_node name : list["frames"].children("key")) {
-            const char* rect = PropertyList::valueOf(name.next_sibling(), "frame").child_value();
-            found[name.child_value()] = {page, parseRect(rect, *page)};
+            const pugi::xml_node entry = name.next_sibling();
+            found[name.child_value()] = {page, parseRect(PropertyList::valueOf(entry, "frame").child_value(), *page),
+                                         PropertyList::valueOf(entry, "zoom").text().as_float(1)};
         }
         return found;
     });

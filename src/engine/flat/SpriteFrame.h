@@ -13,8 +13,13 @@ struct SpriteFrame {
     /// All of a texture, which may be null.
     static SpriteFrame whole(TextureRef texture);
 
+    /// How large it is shown.
+    Size size() const { return {rect.width * zoom, rect.height * zoom}; }
+
     TextureRef texture;
     Rect rect;
+    /// A soft picture is stored small, and enlarged by this much.
+    float zoom = 1;
 };
 
 /// The frames of the loaded sprite sheets.

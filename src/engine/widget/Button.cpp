@@ -16,7 +16,7 @@ class Button::Image final : public Node {
 public:
     bool init(std::string_view picture) {
         frame = SpriteFrameCache::get().find(picture);
-        setContentSize({frame.rect.width, frame.rect.height});
+        setContentSize(frame.size());
         setAnchorPoint(anchor::kCentre);
         setCascadeOpacityEnabled(true);
         return true;
@@ -25,7 +25,7 @@ public:
 private:
     void draw(Renderer& renderer) override {
         const Vec4 color = tintOf(*getParent()) * tint(getColor(), getOpacity());
-        const Size natural{frame.rect.width, frame.rect.height};
+        const Size natural = frame.size();
         const Rect middleThird{natural.width / 3, natural.height / 3, natural.width / 3, natural.height / 3};
         if (getContentSize() == natural)
             paintFrame(renderer, *this, frame, color, kPremultiplied);

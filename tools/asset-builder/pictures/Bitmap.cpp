@@ -13,8 +13,7 @@ namespace art {
 
 namespace {
 
-constexpr int kDotsPerInch = 72 * kPictureScale;
-constexpr int kDotsPerMetre = kDotsPerInch * 10000 / 254;
+constexpr int kDesignDotsPerInch = 72;
 constexpr int kJpegQuality = 92;
 
 /// One row as R, G, B, A bytes with straight alpha.
@@ -41,7 +40,10 @@ void writePng(const Bitmap& bitmap, std::FILE* file) {
     png_init_io(png, file);
     png_set_IHDR(png, info, bitmap.width, bitmap.height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_pHYs(png, info, kDotsPerMetre, kDotsPerMetre, PNG_RESOLUTION_METER);
+    // Filters would make the file a little smaller, and much slower for the game to read.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    const int dotsPerMetre = kDesignDotsPerInch * bitmap.scale * 10000 / 254;
+    png_set_pHYs(png, info, dotsPerMetre, dotsPerMetre, PNG_RESOLUTION_METER);
     png_write_info(png, info);
     for (int y = 0; y < bitmap.height; ++y)
         png_write_row(png, straightRow(bitmap, y).data());
@@ -63,7 +65,7 @@ void writeJpeg(const Bitmap& bitmap, std::FILE* file) {
     jpeg_set_defaults(&jpeg);
     jpeg_set_quality(&jpeg, kJpegQuality, TRUE);
     jpeg.density_unit = 1; // dots an inch
-    jpeg.X_density = jpeg.Y_density = kDotsPerInch;
+    jpeg.X_density = jpeg.Y_density = kDesignDotsPerInch * bitmap.scale;
     jpeg_start_compress(&jpeg, TRUE);
     for (int y = 0; y < bitmap.height; ++y) {
         auto row = straightRow(bitmap, y);

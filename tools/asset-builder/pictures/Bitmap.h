@@ -6,8 +6,10 @@
 
 namespace art {
 
-/// Pixels to a design unit in everything that we draw.
+/// Pixels to a design unit in all that we draw with a sharp edge.
 constexpr int kPictureScale = 2;
+/// The same for a glow or a blur, which looks no better for more.
+constexpr int kSoftPictureScale = 1;
 
 /// Premultiplied 0xAARRGGBB pixels, row by row from the top.
 struct Bitmap {
@@ -18,10 +20,11 @@ struct Bitmap {
 
     int width;
     int height;
+    int scale = kPictureScale;
     std::vector<uint32_t> pixels;
 };
 
-/// Writes a JPEG if the path ends in ".jpg" and a PNG otherwise, with the density of `kPictureScale`.
+/// Writes a JPEG if the path ends in ".jpg" and a PNG otherwise, with the density of its scale.
 void save(const Bitmap& bitmap, const std::filesystem::path& path);
 
 } // namespace art

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace art {
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int kPadding = 4;
 constexpr int kLargestPage = 4096;
+/// Page widths are multiples of this, so that they halve evenly for the mipmaps.
+constexpr int kWidthStep = 64;
 
 /// The first free row below whatever has been placed in the columns from `left` up to `right`.
 int floorOf(const std::vector<Cell*>& placed, int left, int right) {
@@ -41,6 +44,18 @@ int arrange(std::vector<Cell>& cells, int pageWidth) {
     return floorOf(placed, 0, pageWidth);
 }
 
+/// The width that gives the page with the fewest pixels: the game holds every one of them in memory.
+int thriftiestWidth(std::vector<Cell> cells, int narrowest) {
+    std::map<int, int> widthsByArea;
+    for (int width = kWidthStep; width <= kLargestPage; width += kWidthStep)
+        if (width >= narrowest)
+            if (const int height = arrange(cells, width); height <= kLargestPage)
+                widthsByArea.emplace(width * height, width);
+    if (widthsByArea.empty())
+        throw std::runtime_error(fmt::format("the pictures do not fit a page of {0} x {0} pixels", kLargestPage));
+    return widthsByArea.begin()->second;
+}
+
 void paste(const Bitmap& picture, const Cell& cell, Bitmap& page) {
     for (int y = -kPadding; y < cell.height + kPadding; ++y)
         for (int x = -kPadding; x < cell.width + kPadding; ++x)
@@ -56,29 +71,23 @@ Sheet pack(const std::vector<Picture>& pictures) {
     for (const auto& [name, bitmap] : pictures) {
         if (std::ranges::count(pictures, name, &Picture::name) > 1)
             throw std::runtime_error(fmt::format("two pictures are named {}", name));
-        cells.push_back({.name = name, .width = bitmap.width, .height = bitmap.height});
+        cells.push_back(
+            {.name = name, .width = bitmap.width, .height = bitmap.height, .zoom = kPictureScale / bitmap.scale});
         widest = std::max(widest, bitmap.width + 2 * kPadding);
     }
-    for (int width = 64; width <= kLargestPage; width *= 2) {
-        if (widest > width)
-            continue;
-        const int height = arrange(cells, width);
-        if (height > width)
-            continue;
-        Bitmap page(width, height);
-        for (size_t i = 0; i < cells.size(); ++i)
-            paste(pictures[i].bitmap, cells[i], page);
-        return {std::move(page), std::move(cells)};
-    }
-    throw std::runtime_error(fmt::format("the pictures do not fit a page of {0} x {0} pixels", kLargestPage));
+    const int width = thriftiestWidth(cells, widest);
+    Bitmap page(width, arrange(cells, width));
+    for (size_t i = 0; i < cells.size(); ++i)
+        paste(pictures[i].bitmap, cells[i], page);
+    return {std::move(page), std::move(cells)};
 }
 
 std::string propertyList(const Sheet& sheet, std::string_view pageName) {
     std::string frames;
     for (const Cell& cell : sheet.cells)
-        frames +=
-            fmt::format("    <key>{}</key><dict><key>frame</key><string>{{{{{},{}}},{{{},{}}}}}</string></dict>\n",
-                        cell.name, cell.x, cell.y, cell.width, cell.height);
+        frames += fmt::format("    <key>{}</key><dict><key>frame</key><string>{{{{{},{}}},{{{},{}}}}}</string>"
+                              "<key>zoom</key><integer>{}</integer></dict>\n",
+                              cell.name, cell.x, cell.y, cell.width, cell.height, cell.zoom);
     return fmt::format(R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0">
 <dict>

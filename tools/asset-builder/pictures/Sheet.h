@@ -16,6 +16,8 @@ struct Picture {
 struct Cell {
     std::string name;
     int x, y, width, height;
+    /// How many times the page's scale exceeds the picture's own.
+    int zoom = 1;
 };
 
 /// Many pictures on one page.

@@ -126,7 +126,7 @@ Bitmap Studio::paint(std::string_view drawing, const Values& values) const {
     const xml_node root = document.document_element();
     expand(root);
     addDefinitions(root);
-    return renderSvg(textOf(root));
+    return renderSvg(textOf(root), root.attribute("soft").as_bool() ? kSoftPictureScale : kPictureScale);
 }
 
 void Studio::expand(xml_node parent) const {

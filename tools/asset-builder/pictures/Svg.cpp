@@ -32,7 +32,7 @@ std::filesystem::path brushFont() {
     return installed("/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf", "fonts-lxgw-wenkai");
 }
 
-Bitmap renderSvg(std::string_view svg) {
+Bitmap renderSvg(std::string_view svg, int scale) {
     static std::once_flag fontsChosen;
     std::call_once(fontsChosen, useOnlyBrushFont, brushFont());
 
@@ -45,13 +45,13 @@ Bitmap renderSvg(std::string_view svg) {
     if (!rsvg_handle_get_intrinsic_size_in_pixels(document.get(), &size.width, &size.height))
         throw std::runtime_error("a drawing needs a width and a height");
 
-    Bitmap bitmap(static_cast<int>(std::ceil(size.width)) * kPictureScale,
-                  static_cast<int>(std::ceil(size.height)) * kPictureScale);
+    Bitmap bitmap(static_cast<int>(std::ceil(size.width)) * scale, static_cast<int>(std::ceil(size.height)) * scale);
+    bitmap.scale = scale;
     const Handle<cairo_surface_t, cairo_surface_destroy> surface(
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
                                             bitmap.width, bitmap.height, bitmap.width * 4));
     const Handle<cairo_t, cairo_destroy> canvas(cairo_create(surface.get()));
-    cairo_scale(canvas.get(), kPictureScale, kPictureScale);
+    cairo_scale(canvas.get(), scale, scale);
     if (!rsvg_handle_render_document(document.get(), canvas.get(), &size, &error))
         fail(error);
     cairo_surface_flush(surface.get());
