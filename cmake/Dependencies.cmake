@@ -12,3 +12,4 @@ find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)

@@ -14,6 +14,7 @@ inline const std::string musicDir = "game_common/music/";
 
 inline constexpr std::string_view kGameFont = "font/game.ttf";
 inline constexpr std::string_view kLanguageFile = "game_common/config/zh.json";
+inline constexpr std::string_view kLobbyBackdrop = "lobby/lobby_bg.jpg";
 inline constexpr std::string_view kLobbySheet = "lobby/ui.plist";
 inline constexpr std::string_view kTableMusic = "game_common/music/bgm_game12.mp3";
 

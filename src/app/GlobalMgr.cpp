@@ -39,6 +39,13 @@ int advertReward(PropType prop) {
     return prop == PropType::Unoffered ? 10 : 3;
 }
 
+/// Has the other cores decode the large ones.
+void prefetchTablePictures() {
+    for (const std::string& picture :
+         {gameSceneDir + "GameScene.png", mahModelDir + "mah1.png", deskDir + "zuoz.jpg", deskDir + "BeiJ.jpg"})
+        TextureCache::get().prefetch(picture);
+}
+
 } // namespace
 
 void GlobalMgr::init() {
@@ -66,16 +73,18 @@ void GlobalMgr::saveData() const {
 }
 
 void GlobalMgr::loadLobbyRes() {
+    TextureCache::get().prefetch(kLobbyBackdrop);
     SpriteFrameCache::get().addSheet(kLobbySheet);
 }
 
 void GlobalMgr::loadGameCommonRes() {
     if (std::exchange(commonResLoaded, true))
         return;
-    SpriteFrameCache::get().addSheet(gameSceneDir + "GameScene.plist");
-    AnimationMgr::getInstance().loadAnimationFromFrame("kaiju_ani_%d.png", 1, 6, kOpeningAnimation, FrameSource::Sheet);
+    prefetchTablePictures();
     for (const char* name : kCommonSounds)
         MusicMgr::getInstance().preloadEffect(soundPath(name));
+    SpriteFrameCache::get().addSheet(gameSceneDir + "GameScene.plist");
+    AnimationMgr::getInstance().loadAnimationFromFrame("kaiju_ani_%d.png", 1, 6, kOpeningAnimation, FrameSource::Sheet);
 }
 
 void GlobalMgr::update(float seconds) {
@@ -174,6 +183,7 @@ const Variant* GlobalMgr::findVariant(int id) const {
 }
 
 Ref<Node> GlobalMgr::getSettingRuleLayer(int id, int /*second*/) const {
+    prefetchTablePictures(); // While the player reads the rules.
     const Variant* variant = findVariant(id);
     return variant ? variant->createRuleDialog() : nullptr;
 }

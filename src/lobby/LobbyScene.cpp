@@ -46,7 +46,7 @@ bool LobbyScene::init() {
     setName("LobbyScene");
     // The backdrop keeps its proportions, and loses what the screen has no room for.
     const Vec2 cover = Vec2{SceneMgr::nRatioX, SceneMgr::nRatioY} / std::min(SceneMgr::nRatioX, SceneMgr::nRatioY);
-    add(sprite("lobby/lobby_bg.jpg")).at(512, 0).anchored(anchor::kBottom).scaled(cover.x, cover.y);
+    add(sprite(kLobbyBackdrop)).at(512, 0).anchored(anchor::kBottom).scaled(cover.x, cover.y);
 
     Node& content = add(contentNode());
     addPlayer(content);

@@ -4,6 +4,7 @@
 #include "app/GlobalMgr.h"
 #include "app/Language.h"
 #include "engine/platform/Files.h"
+#include "engine/space/ModelCache.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ void GameBaseMgr::setInstance(GameBaseMgr* instance) {
 
 std::string GameBaseMgr::getMahPath(int card) {
     const std::string path = modelPath(card);
-    return engine::Files::get().exists(path) ? path : modelPath(0);
+    return engine::ModelCache::get().has(path) || engine::Files::get().exists(path) ? path : modelPath(0);
 }
 
 bool GameBaseMgr::isMammon(int card) const {

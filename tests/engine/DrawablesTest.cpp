@@ -4,6 +4,7 @@
 #include "engine/flat/Label.h"
 #include "engine/flat/NineSlice.h"
 #include "engine/flat/ParticleSystem.h"
+#include "engine/flat/Poster.h"
 #include "engine/flat/Sprite.h"
 #include "support/FlatTest.h"
 
@@ -14,7 +15,8 @@ using DrawablesTest = FlatTest;
 
 constexpr std::string_view kSheet = R"(<plist><dict><key>frames</key><dict>
     <key>green.png</key><dict><key>frame</key><string>{{10,0},{10,10}}</string></dict>
-    <key>blue.png</key><dict><key>frame</key><string>{{0,10},{10,10}}</string></dict></dict>
+    <key>blue.png</key><dict><key>frame</key><string>{{0,10},{10,10}}</string></dict>
+    <key>soft.png</key><dict><key>frame</key><string>{{10,0},{10,10}}</string><key>zoom</key><real>2</real></dict></dict>
     <key>metadata</key><dict><key>textureFileName</key><string>quarters.png</string></dict></dict></plist>)";
 
 constexpr std::string_view kBitmapFont = R"(common lineHeight=20
@@ -64,6 +66,38 @@ TEST_F(DrawablesTest, ASheetsFramesAreOneDrawCallAndOutliveTheSheet) {
     EXPECT_EQ(draw().drawCalls, 1);
     EXPECT_EQ(pixel(100, 100), kGreen);
     EXPECT_EQ(pixel(200, 100), kBlue);
+}
+
+TEST_F(DrawablesTest, AZoomedFrameIsShownLargerThanItIsStored) {
+    engine.spriteFrames.addSheet(writeFile("sheet.plist", kSheet));
+    EXPECT_EQ(scene().add(sprite("soft.png")).at(100, 100)->getContentSize(), (Size{20, 20}));
+    draw();
+    EXPECT_EQ(pixel(108, 108), kGreen);
+    EXPECT_EQ(pixel(111, 108), kBlack);
+}
+
+TEST_F(DrawablesTest, APosterTallerThanAnyBandLooksLikeOneSprite) {
+    constexpr int kRows = 1500;
+    Image stripes{4, kRows};
+    for (int texel = 0; texel < stripes.width * kRows; ++texel) {
+        const int row = texel / stripes.width;
+        stripes.rgba.insert(stripes.rgba.end(), {std::uint8_t(row % 2 * 255), std::uint8_t(row / 6), 255, 200});
+    }
+    const std::string path = writeImage("stripes.png", stripes);
+    // Between pixels, so that the filter mixes rows of neighbouring bands.
+    for (const float y : {-449.7f, 250.3f, 750.3f}) {
+        scene().removeAllChildren();
+        scene().add(create<Poster>(path)).at(100, y);
+        scene().add(sprite(path)).at(200, y);
+        draw();
+        for (int row = 0; row < kHeight; ++row)
+            ASSERT_THAT(pixel(100, row), LooksLike(pixel(200, row))) << y << ", row " << row;
+    }
+
+    const std::string whole = *engine.files.read(path);
+    const std::string cut = writeFile("cut.png", whole.substr(0, whole.size() / 2));
+    EXPECT_EQ(create<Poster>(cut)->getContentSize(), Size{});
+    EXPECT_TRUE(missingAssets().contains(cut));
 }
 
 TEST_F(DrawablesTest, AFrameAnimationShowsEachFrameForItsTimeThenRestores) {

@@ -62,9 +62,25 @@ TEST_F(RendererTest, BadImagesAreLeftOutAndReported) {
           writeFile("header.png", whole.substr(0, 20)), writeFile("half.png", whole.substr(0, whole.size() / 2)),
           writeImage("wide.png", {70000, 1, std::vector<std::uint8_t>(70000 * Image::kChannels)}),
           writeFile("hollow.jpg", "\xff\xd8\xff\xd9")}) {
+        engine.textures.prefetch(path);
         EXPECT_EQ(engine.textures.load(path), nullptr) << path;
         EXPECT_TRUE(missingAssets().contains(path)) << path;
     }
+}
+
+TEST_F(RendererTest, AReplacedSceneTakesWithItThePicturesThatNothingElseHolds) {
+    const std::string keptPath = writeImage("kept.png", {1, 1, {0, 0, 0, 0}});
+    engine.textures.prefetch(keptPath);
+    const TextureRef kept = engine.textures.load(keptPath);
+    ASSERT_NE(kept, nullptr);
+    const std::weak_ptr<const Texture> dropped = engine.textures.load(writeImage("dropped.png", {1, 1, {0, 0, 0, 0}}));
+    pass(0.1f);
+    EXPECT_FALSE(dropped.expired());
+
+    engine.director.replaceScene(create<Scene>());
+    pass(0.1f);
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(engine.textures.load(keptPath), kept);
 }
 
 TEST_F(RendererTest, QuadsShareADrawCallUntilTheBlendChanges) {

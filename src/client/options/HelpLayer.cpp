@@ -1,6 +1,6 @@
 #include "client/options/HelpLayer.h"
 
-#include "engine/flat/Sprite.h"
+#include "engine/flat/Poster.h"
 #include "engine/widget/ListView.h"
 
 using namespace engine;
@@ -13,7 +13,7 @@ bool HelpLayer::init(const VariantTraits& variant) {
     Node& frame =
         addDialogFrame({.size = {700, 480}, .panelY = 227, .titleBarY = 464, .plateY = 466, .title = "bangzhu"});
 
-    const auto picture = sprite(variant.asset("help.png"));
+    const auto picture = create<Poster>(variant.asset("help.png"));
     ListView& list = frame.add(create<ListView>(kWindow)).at(25, 24);
     Node& page = list.addItem({kWindow.width, picture->getContentSize().height});
     page.add(picture).at(kWindow.width / 2, 0).anchored(anchor::kBottom);

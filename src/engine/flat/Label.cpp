@@ -94,7 +94,8 @@ void Label::rasterise(float scale) {
     addLayer(0);
     if (outline > 0)
         addLayer(outline);
-    texture = std::make_unique<const Texture>(width, outline > 0 ? 2 * height : height, rgba, scale);
+    texture =
+        std::make_unique<const Texture>(mipmapsOf({width, outline > 0 ? 2 * height : height, std::move(rgba), scale}));
 }
 
 void Label::draw(Renderer& renderer) {

@@ -28,7 +28,7 @@ Frame::Multisampled::Multisampled(Viewport area) {
 
 // Where the CPU draws, a clear is dear: none is made that would be drawn over.
 void Frame::begin(Viewport area, bool smooth) {
-    if (std::exchange(viewport, area) != area)
+    if (std::exchange(viewport, area) != area || !smooth)
         multisampled.reset();
     glViewport(area.x, area.y, area.width, area.height);
     smoothing = smooth;

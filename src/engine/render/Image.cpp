@@ -1,10 +1,14 @@
 #include "engine/render/Image.h"
 
+#include "engine/render/PngReader.h"
+
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
-#include <cstring>
 #include <memory>
+#include <stdexcept>
 
 namespace engine {
 
@@ -14,7 +18,6 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr float kDesignDotsPerInch = 72;
 constexpr float kCentimetresPerInch = 2.54f;
-constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegSignature = "\xff\xd8";
 constexpr std::string_view kJpegEnd = "\xff\xd9";
 
@@ -23,17 +26,6 @@ std::uint32_t bigEndian(std::string_view bytes) {
     for (const unsigned char byte : bytes)
         value = value << 8 | byte;
     return value;
-}
-
-/// A chunk is its length, its type, its data and a checksum. That of `pHYs` is x, y and 1 for "to the metre".
-float pngDotsPerInch(std::string_view file) {
-    constexpr std::size_t kChunkFrame = 12;
-    constexpr std::size_t kDensityLength = 9;
-    for (std::size_t at = kPngSignature.size(); at + kChunkFrame + kDensityLength <= file.size();
-         at += kChunkFrame + bigEndian(file.substr(at, 4)))
-        if (file.substr(at + 4, 4) == "pHYs" && file[at + 16] == 1)
-            return bigEndian(file.substr(at + 8, 4)) * kCentimetresPerInch / 100;
-    return 0;
 }
 
 /// The JFIF header comes first. Its unit is 1 for inches and 2 for centimetres.
@@ -45,43 +37,78 @@ float jpegDotsPerInch(std::string_view file) {
     return file[kUnit] == 1 ? dots : file[kUnit] == 2 ? dots * kCentimetresPerInch : 0;
 }
 
-} // namespace
+/// Lends pixels to SDL.
+Surface surfaceOver(const Image& image) {
+    const auto& [width, height, rgba, scale] = image;
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
+                                               Image::kChannels * CHAR_BIT, width * Image::kChannels,
+                                               SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
 
-std::optional<Image> Image::decode(std::string_view file) {
-    const bool png = file.starts_with(kPngSignature);
-    // The JPEG decoder would pad a truncated file with grey and call it whole.
-    const bool jpeg = file.starts_with(kJpegSignature) && file.rfind(kJpegEnd) != std::string_view::npos;
-    if (!png && !jpeg)
+Image blankImage(int width, int height, float dotsPerInch = 0) {
+    return {width, height, std::vector<std::uint8_t>(std::size_t(width) * height * Image::kChannels),
+            Image::scaleOf(dotsPerInch)};
+}
+
+std::optional<Image> decodePng(std::string_view file) try {
+    PngReader reader(file);
+    Image image = blankImage(reader.getWidth(), reader.getHeight(), reader.getDotsPerInch());
+    reader.read(image.rgba);
+    return image;
+} catch (const std::invalid_argument&) {
+    return std::nullopt;
+}
+
+std::optional<Image> decodeJpeg(std::string_view file) {
+    // Left to the first load, this would race with another thread's.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_JPG);
+    // The decoder would pad a truncated file with grey and call it whole.
+    if (file.rfind(kJpegEnd) == std::string_view::npos)
         return std::nullopt;
-
     const Surface stored(IMG_Load_RW(SDL_RWFromConstMem(file.data(), file.size()), SDL_TRUE), SDL_FreeSurface);
-    const Surface pixels(stored ? SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                         SDL_FreeSurface);
-    if (!pixels)
+    if (!stored)
         return std::nullopt;
 
-    Image image{.width = pixels->w, .height = pixels->h};
-    const std::size_t row = std::size_t(image.width) * kChannels;
-    image.rgba.resize(row * image.height);
-    for (std::size_t y = 0; y < std::size_t(image.height); ++y)
-        std::memcpy(&image.rgba[y * row], static_cast<const char*>(pixels->pixels) + y * pixels->pitch, row);
-
-    if (const float dots = std::round(png ? pngDotsPerInch(file) : jpegDotsPerInch(file)); dots > 0)
-        image.scale = dots / kDesignDotsPerInch;
+    Image image = blankImage(stored->w, stored->h, jpegDotsPerInch(file));
+    if (SDL_ConvertPixels(image.width, image.height, stored->format->format, stored->pixels, stored->pitch,
+                          SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * Image::kChannels) != 0)
+        return std::nullopt;
     return image;
 }
 
-void Image::premultiply() {
-    for (std::size_t at = 0; at < rgba.size(); at += kChannels)
+} // namespace
+
+std::optional<Image> Image::decode(std::string_view file) {
+    return file.starts_with(kJpegSignature) ? decodeJpeg(file) : decodePng(file);
+}
+
+float Image::scaleOf(float dotsPerInch) {
+    const float dots = std::round(dotsPerInch);
+    return dots > 0 ? dots / kDesignDotsPerInch : 1;
+}
+
+std::vector<Image> mipmapsOf(Image image) {
+    std::vector<Image> levels;
+    levels.push_back(std::move(image));
+    while (levels.back().width > 1 || levels.back().height > 1) {
+        const Image& whole = levels.back();
+        Image half = blankImage(std::max(whole.width / 2, 1), std::max(whole.height / 2, 1));
+        SDL_SoftStretchLinear(surfaceOver(whole).get(), nullptr, surfaceOver(half).get(), nullptr);
+        levels.push_back(std::move(half));
+    }
+    return levels;
+}
+
+void premultiply(std::span<std::uint8_t> rgba) {
+    for (std::size_t at = 0; at < rgba.size(); at += Image::kChannels)
         if (const int alpha = rgba[at + 3]; alpha != UINT8_MAX)
             for (std::size_t channel = at; channel < at + 3; ++channel)
                 rgba[channel] = (rgba[channel] * alpha + UINT8_MAX / 2) / UINT8_MAX;
 }
 
 bool Image::savePng(const std::string& path) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height,
-                                                             kChannels * 8, width * kChannels, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface = surfaceOver(*this);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

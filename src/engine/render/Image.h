@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,15 @@ struct Image {
 
     /// Reads a PNG or JPEG file's content, with straight alpha. Nothing when it is malformed.
     static std::optional<Image> decode(std::string_view file);
+    /// The scale of a file that states this density, or 0 for none.
+    static float scaleOf(float dotsPerInch);
 
-    void premultiply();
     bool savePng(const std::string& path) const;
 };
+
+/// A premultiplied image, followed by copies that are each half as wide and high, down to one pixel.
+std::vector<Image> mipmapsOf(Image image);
+/// Multiplies each pixel's alpha into its colours.
+void premultiply(std::span<std::uint8_t> rgba);
 
 } // namespace engine

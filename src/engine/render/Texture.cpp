@@ -2,20 +2,48 @@
 
 #include "engine/core/MissingAssets.h"
 #include "engine/platform/Files.h"
-#include "engine/render/Image.h"
 
 #include <GLES3/gl3.h>
 
-#include <array>
-
 namespace engine {
 
-Texture::Texture(int width, int height, std::span<const std::uint8_t> rgba, float scale)
-    : size{width / scale, height / scale}, scale(scale) {
-    assert(rgba.size() >= std::size_t(width) * height * Image::kChannels);
+namespace {
+
+/// No levels when the file is malformed. Mesa could make the mipmaps, but only after compiling programs to do it.
+std::vector<Image> decode(std::string_view file, Alpha alpha) {
+    auto image = Image::decode(file);
+    if (!image)
+        return {};
+    if (alpha == Alpha::Coverage)
+        premultiply(image->rgba);
+    return mipmapsOf(std::move(*image));
+}
+
+/// Any thread may call this.
+std::vector<Image> decodeFile(const std::string& path, Alpha alpha) {
+    return decode(Files::get().read(path).value_or(""), alpha);
+}
+
+TextureRef upload(std::span<const Image> levels) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (levels.empty() || levels.front().width > largest || levels.front().height > largest)
+        return nullptr;
+    return std::make_shared<Texture>(levels);
+}
+
+} // namespace
+
+Texture::Texture(std::span<const Image> levels) {
+    const Image& whole = levels.front();
+    scale = whole.scale;
+    size = {whole.width / scale, whole.height / scale};
+
     bind(0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexStorage2D(GL_TEXTURE_2D, levels.size(), GL_RGBA8, whole.width, whole.height);
+    for (int level = 0; const Image& image : levels)
+        glTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.rgba.data());
     // One level a fetch costs half of blending two, and the programs lean towards the sharper one.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
@@ -28,14 +56,7 @@ void Texture::bind(int unit) const {
 }
 
 TextureRef decodeTexture(std::string_view file, Alpha alpha) {
-    auto image = Image::decode(file);
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    if (!image || image->width > largest || image->height > largest)
-        return nullptr;
-    if (alpha == Alpha::Coverage)
-        image->premultiply();
-    return std::make_shared<Texture>(image->width, image->height, image->rgba, image->scale);
+    return upload(decode(file, alpha));
 }
 
 TextureRef TextureCache::load(std::string_view path, Alpha alpha) {
@@ -43,18 +64,29 @@ TextureRef TextureCache::load(std::string_view path, Alpha alpha) {
     if (const auto found = known.find(path); found != known.end())
         return found->second;
 
-    const auto file = Files::get().read(path);
-    TextureRef texture = file ? decodeTexture(*file, alpha) : nullptr;
+    const auto early = alpha == Alpha::Coverage ? prefetched.find(path) : prefetched.end();
+    TextureRef texture = upload(early != prefetched.end() ? prefetched.extract(early).mapped().get()
+                                                          : decodeFile(std::string(path), alpha));
     if (!texture)
-        reportMissingAsset(path, file ? "not a whole PNG or JPEG image, or too large" : "not found");
+        reportMissingAsset(path,
+                           Files::get().exists(path) ? "not a whole PNG or JPEG image, or too large" : "not found");
     known.emplace(path, texture);
     return texture;
 }
 
+void TextureCache::prefetch(std::string_view path) {
+    if (!textures[Alpha::Coverage].contains(path) && !prefetched.contains(path))
+        prefetched.emplace(path, std::async(std::launch::async, decodeFile, std::string(path), Alpha::Coverage));
+}
+
+void TextureCache::dropUnused() {
+    for (auto& [alpha, known] : textures)
+        std::erase_if(known, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
 const TextureRef& TextureCache::white() {
-    constexpr std::array<std::uint8_t, Image::kChannels> kTexel{255, 255, 255, 255};
     if (!whiteTexel)
-        whiteTexel = std::make_shared<Texture>(1, 1, kTexel, 1.0f);
+        whiteTexel = std::make_shared<Texture>(mipmapsOf({1, 1, {255, 255, 255, 255}}));
     return whiteTexel;
 }
 

@@ -3,7 +3,9 @@
 #include "engine/core/Service.h"
 #include "engine/core/Types.h"
 #include "engine/render/GlName.h"
+#include "engine/render/Image.h"
 
+#include <future>
 #include <map>
 #include <memory>
 #include <span>
@@ -12,11 +14,11 @@
 
 namespace engine {
 
-/// An image on the GPU: premultiplied, with mipmaps. Texture coordinate (0, 0) is its top-left corner.
+/// An image on the GPU, premultiplied. Texture coordinate (0, 0) is its top-left corner.
 class Texture {
 public:
-    /// `rgba` holds premultiplied rows from the top; `scale` is pixels to a design unit.
-    Texture(int width, int height, std::span<const std::uint8_t> rgba, float scale);
+    /// `levels` is what `mipmapsOf` makes, or just the image if it is never drawn much reduced.
+    explicit Texture(std::span<const Image> levels);
 
     /// In design units.
     Size getSize() const { return size; }
@@ -42,16 +44,21 @@ enum class Alpha {
 /// Makes a texture of a PNG or JPEG file's content. Null when that is malformed, or too large for the device.
 TextureRef decodeTexture(std::string_view file, Alpha alpha);
 
-/// Decodes each image file once.
+/// Decodes each image file once, for as long as something uses it.
 class TextureCache : public Service<TextureCache> {
 public:
     /// Null, and reported, when the file is missing or malformed.
     TextureRef load(std::string_view path, Alpha alpha = Alpha::Coverage);
+    /// Starts to decode a picture on another thread, for a `load` that is to follow.
+    void prefetch(std::string_view path);
+    /// Frees the textures that nothing else holds.
+    void dropUnused();
     /// One white texel.
     const TextureRef& white();
 
 private:
     std::map<Alpha, std::map<std::string, TextureRef, std::less<>>> textures;
+    std::map<std::string, std::future<std::vector<Image>>, std::less<>> prefetched;
     TextureRef whiteTexel;
 };
 

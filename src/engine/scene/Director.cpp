@@ -47,6 +47,8 @@ void Director::step(float seconds) {
         scene.reset();
         graveyard.sweep();
         changeScene();
+        if (onSceneReplaced)
+            onSceneReplaced();
     }
     roster.advance(seconds);
     scheduler.finishFrame(seconds);

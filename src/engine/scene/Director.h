@@ -56,6 +56,9 @@ public:
     /// It has the keyboard until the next touch begins.
     void giveKeyboardTo(TextReceiver* receiver);
 
+    /// Called when the nodes of a replaced scene are gone.
+    std::function<void()> onSceneReplaced;
+
 private:
     void changeScene();
     void retire(Ref<Scene> old);

@@ -215,4 +215,9 @@ const Model* ModelCache::load(std::string_view path) {
     return found->second ? &*found->second : nullptr;
 }
 
+bool ModelCache::has(std::string_view path) const {
+    const auto found = models.find(path);
+    return found != models.end() && found->second;
+}
+
 } // namespace engine
