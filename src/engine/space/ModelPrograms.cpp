@@ -24,6 +24,8 @@ in vec2 a_texCoord;
 in vec4 a_color;
 in vec4 a_joints;
 in vec4 a_weights;
+// One program may lay down the depth that another is tested against.
+invariant gl_Position;
 out vec2 v_texCoord;
 out vec4 v_color;
 #ifdef TOON

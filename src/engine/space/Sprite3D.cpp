@@ -160,8 +160,9 @@ void Sprite3D::render(Renderer& renderer, Stage stage) {
 void Sprite3D::renderSurface(Renderer& renderer, const Model::Surface& surface, DrawState state) const {
     const Model::Look& look = surface.look;
     const TextureRef& texture = style.texture ? style.texture : look.texture;
-    const Program& program =
-        ModelPrograms::get().find({.skinned = !part->skin.empty(), .textured = bool(texture), .toon = look.isToon()});
+    const Program& program = ModelPrograms::get().find({.skinned = !part->skin.empty(),
+                                                        .textured = texture && state.colorWrite,
+                                                        .toon = look.isToon() && state.colorWrite});
 
     program.use();
     setPlacement(program);

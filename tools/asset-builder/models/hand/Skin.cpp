@@ -11,7 +11,8 @@ namespace {
 
 using glm::smoothstep;
 
-constexpr float kCellSize = 0.41f;
+/// As coarse as leaves the fingers round: eight hands are drawn at once when the tiles are laid down.
+constexpr float kCellSize = 0.55f;
 constexpr float kFar = 100;
 
 /// A capsule that tapers from one end to the other.
