@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Blend kShine{Blend::Factor::One, Blend::Factor::DestinationAlpha};
 constexpr int kLingering = 204;
 
 /// Every cycle of every layer starts with this pause.

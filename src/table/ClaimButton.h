@@ -6,6 +6,7 @@
 class ClaimButton : public engine::Node {
 public:
     enum class Kind { Pass, Kong, Pung, Chow, Win };
+    static constexpr engine::Blend kShine{engine::Blend::Factor::One, engine::Blend::Factor::DestinationAlpha};
 
     /// The node is named after its kind: "pass", "kong", "pung", "chow" or "win".
     bool init(Kind kind, std::function<void()> onClick);

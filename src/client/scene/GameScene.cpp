@@ -9,6 +9,7 @@
 #include "engine/flat/BitmapLabel.h"
 #include "table/ButtonLayer.h"
 #include "table/MahLayer.h"
+#include "table/Rehearsal.h"
 
 #include <cstdlib>
 
@@ -46,6 +47,7 @@ bool GameScene::init(GameMgr& controller) {
     addDeskStake();
     uiLayer = add(create<GameUILayer>(*game), kDisplayZ);
     buttonLayer = add(create<ButtonLayer>(), kButtonsZ);
+    add(create<Rehearsal>(game->getVariant().tiles));
     opening.emplace(*game, *mahLayer, *uiLayer);
     MusicMgr::getInstance().playBackgroundMusic(kTableMusic, true);
     return true;
