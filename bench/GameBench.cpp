@@ -163,8 +163,8 @@ void midHandFrame(benchmark::State& state, bool smoothEdges) {
     while (state.KeepRunning()) {
         Player player;
         engine::Renderer::get().setEdgeSmoothing(smoothEdges);
-        player.startHand(kGameIds[0]);
-        player.wait(25);
+        player.startHand(2);
+        player.wait(20);
         report(state, player.bench(10));
         insist(player.stats().handsFinished == 0, "the hand ended too soon");
     }
