@@ -6,10 +6,12 @@
 #include <benchmark/benchmark.h>
 #include <glm/geometric.hpp>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 
@@ -43,6 +45,15 @@ double secondsSince(Clock::time_point start) {
 void insist(bool condition, const char* complaint) {
     if (!condition)
         throw std::logic_error(complaint);
+}
+
+/// The resident code of the program and its libraries, most of it Mesa's compiler.
+double residentFileBytes() {
+    double total = 0;
+    double resident = 0;
+    double files = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident >> files;
+    return files * static_cast<double>(getpagesize());
 }
 
 /// The game with a new profile, and the ways through it.
@@ -125,6 +136,7 @@ void peakMemory(benchmark::State& state) {
             player.closeDialog("HelpLayer");
             player.chooseFromMenu(kExitItem);
         }
+        state.counters["ofWhichLibrariesMB"] = residentFileBytes() / 1e6;
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
