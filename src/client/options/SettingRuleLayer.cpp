@@ -4,6 +4,7 @@
 #include "client/VariantSettings.h"
 #include "dialogs/OptionRow.h"
 #include "engine/flat/Sprite.h"
+#include "engine/render/Texture.h"
 
 using namespace engine;
 
@@ -22,6 +23,7 @@ bool SettingRuleLayer::init(const VariantTraits& traits) {
     variant = &traits;
     customRule = VariantSettings(traits).loadRule();
     Dialog::init("SettingRuleLayer");
+    TextureCache::get().prefetch(traits.asset("game1_ui.png"));
     Node& frame = addDialogFrame(
         {.size = {700, 450}, .panelY = 213, .titleBarY = 438, .plateY = 440, .title = traits.variantName});
 

@@ -80,6 +80,7 @@ void TextureCache::prefetch(std::string_view path) {
 }
 
 void TextureCache::dropUnused() {
+    prefetched.clear();
     for (auto& [alpha, known] : textures)
         std::erase_if(known, [](const auto& entry) { return entry.second.use_count() == 1; });
 }

@@ -51,7 +51,7 @@ public:
     TextureRef load(std::string_view path, Alpha alpha = Alpha::Coverage);
     /// Starts to decode a picture on another thread, for a `load` that is to follow.
     void prefetch(std::string_view path);
-    /// Frees the textures that nothing else holds.
+    /// Frees the textures that nothing else holds, and the prefetched pictures that were never loaded.
     void dropUnused();
     /// One white texel.
     const TextureRef& white();
