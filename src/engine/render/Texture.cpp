@@ -4,6 +4,7 @@
 #include "engine/platform/Files.h"
 
 #include <GLES3/gl3.h>
+#include <SDL_thread.h>
 
 namespace engine {
 
@@ -19,9 +20,15 @@ std::vector<Image> decode(std::string_view file, Alpha alpha) {
     return mipmapsOf(std::move(*image));
 }
 
-/// Any thread may call this.
 std::vector<Image> decodeFile(const std::string& path, Alpha alpha) {
     return decode(Files::get().read(path).value_or(""), alpha);
+}
+
+std::vector<Image> decodeOnOwnThread(const std::string& path) {
+    std::vector<Image> levels = decodeFile(path, Alpha::Coverage);
+    // SDL tidies up by itself only after the threads that it started.
+    SDL_TLSCleanup();
+    return levels;
 }
 
 TextureRef upload(std::span<const Image> levels) {
@@ -76,7 +83,7 @@ TextureRef TextureCache::load(std::string_view path, Alpha alpha) {
 
 void TextureCache::prefetch(std::string_view path) {
     if (!textures[Alpha::Coverage].contains(path) && !prefetched.contains(path))
-        prefetched.emplace(path, std::async(std::launch::async, decodeFile, std::string(path), Alpha::Coverage));
+        prefetched.emplace(path, std::async(std::launch::async, decodeOnOwnThread, std::string(path)));
 }
 
 void TextureCache::dropUnused() {
