@@ -1,15 +1,13 @@
 #include "app/Language.h"
 
 #include "app/GlobalMgr.h"
-#include "app/Json.h"
+#include "engine/asset/Json.h"
 #include "engine/core/MissingAssets.h"
 
 void LanguageTable::load(const std::string& json) {
     texts.clear();
-    rapidjson::Document document;
-    if (!parseObject(json, document))
-        return;
-    for (const auto& member : document.GetObject())
+    const rapidjson::Document document = engine::json::parseOrNull(json);
+    for (const auto& member : engine::json::members(document))
         if (member.value.IsString())
             texts[member.name.GetString()] = member.value.GetString();
 }

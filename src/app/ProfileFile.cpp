@@ -1,6 +1,6 @@
 #include "app/ProfileFile.h"
 
-#include "app/Json.h"
+#include "engine/asset/Json.h"
 #include "engine/platform/Envelope.h"
 #include "engine/platform/Files.h"
 
@@ -78,16 +78,9 @@ private:
     rapidjson::Writer<rapidjson::StringBuffer> json{text};
 };
 
-const Value* findMember(const Value& object, const char* key) {
-    if (!object.IsObject())
-        return nullptr;
-    const auto member = object.FindMember(key);
-    return member == object.MemberEnd() ? nullptr : &member->value;
-}
-
 std::int64_t readInt64(const Value& object, const char* key) {
-    const Value* value = findMember(object, key);
-    return value && value->IsInt64() ? value->GetInt64() : 0;
+    const Value& value = engine::json::member(object, key);
+    return value.IsInt64() ? value.GetInt64() : 0;
 }
 
 int readInt(const Value& object, const char* key) {
@@ -97,10 +90,10 @@ int readInt(const Value& object, const char* key) {
 
 /// The first `limit` elements, at most.
 std::span<const Value> readArray(const Value& object, const char* key, std::size_t limit) {
-    const Value* value = findMember(object, key);
-    if (!value || !value->IsArray())
+    const Value& value = engine::json::member(object, key);
+    if (!value.IsArray())
         return {};
-    return {value->Begin(), std::min<std::size_t>(value->Size(), limit)};
+    return {value.Begin(), std::min<std::size_t>(value.Size(), limit)};
 }
 
 void readPlayer(const Value& object, PlayerData& player) {
@@ -119,8 +112,8 @@ std::string serializeProfile(const Profile& profile) {
 }
 
 bool parseProfile(const std::string& json, Profile& profile) {
-    rapidjson::Document root;
-    if (json.size() < kShortestProfile || !parseObject(json, root))
+    const rapidjson::Document root = engine::json::parseOrNull(json);
+    if (json.size() < kShortestProfile || !root.IsObject())
         return false;
 
     profile.mahByOneTouch = readInt(root, "mahTouch") == 1;

@@ -143,10 +143,12 @@ TEST_F(ProfileTest, SurvivesAKillAtAnyMomentOfAStreamOfSaves) {
         *lastSaved = coin;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        while (child == 0) {
-            ++coin;
-            saveProfile(profile);
-            *lastSaved = coin;
+        if (child == 0) {
+            for (;;) {
+                ++coin;
+                saveProfile(profile);
+                *lastSaved = coin;
+            }
         }
         while (*lastSaved == coin)
             std::this_thread::yield();

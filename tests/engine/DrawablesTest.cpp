@@ -171,7 +171,7 @@ TEST_F(DrawablesTest, ALabelIsAsSharpInAWindowOfTwiceTheDesignSize) {
     ASSERT_GT(solid, 100);
 
     text.removeFromParent();
-    engine.director.setDesignResolution({kWidth / 2, kHeight / 2});
+    engine.director.setDesignResolution({kWidth / 2.0f, kHeight / 2.0f});
     scene().add(label("麻将", {.font = kTestText.font, .size = kTestText.size / 2})).at(50.2f, 50.2f);
     draw();
     EXPECT_EQ(count(kWhite, {0, 0, 200, 200}), solid);

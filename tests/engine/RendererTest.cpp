@@ -86,7 +86,7 @@ TEST_F(RendererTest, AReplacedSceneTakesWithItThePicturesThatNothingElseHolds) {
 TEST_F(RendererTest, QuadsShareADrawCallUntilTheBlendChanges) {
     paint([&](Renderer&) {
         for (int i = 0; i < 20000; ++i)
-            fill({float(i % 100), float(i / 100), 1, 1}, {0.5, 0, 0, 1});
+            fill({float(i % 100), std::floor(i / 100.0f), 1, 1}, {0.5, 0, 0, 1});
         fill({0, 0, 10, 10}, {0, 1, 0, 1}, {Blend::Factor::One, Blend::Factor::DestinationAlpha});
     });
     EXPECT_EQ(draw().drawCalls, 2);

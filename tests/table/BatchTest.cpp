@@ -4,6 +4,8 @@
 #include "table/render/BatchSprite3D.h"
 #include "table/render/RealTimeBRDFVariables.h"
 
+#include <fmt/core.h>
+
 using namespace engine;
 
 namespace {
@@ -165,7 +167,7 @@ TEST_F(BatchTest, TilesAreWarmIvoryInStrongLightAndInShade) {
     addLight({.kind = Light::Kind::Directional, .flag = 2, .intensity = 1.15f});
     const std::pair<std::string, unsigned> cases[] = {{"", 1}, {"_Hand", 2}, {"_OutMah", 1}, {"_Other", 0}};
     for (const auto& [group, mask] : cases) {
-        BatchSprite3D& tile = addTile(kDesk + "mahBatch_optimize" + group + ".material").litBy(mask);
+        BatchSprite3D& tile = addTile(fmt::format("{}mahBatch_optimize{}.material", kDesk, group)).litBy(mask);
         const Color face = shownAt(100);
         EXPECT_TRUE(face.r > 190 && face.r < 255 && face.r > face.b + 10) << group << testing::PrintToString(face);
         tile.removeFromParent();

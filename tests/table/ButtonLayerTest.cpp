@@ -17,7 +17,7 @@ constexpr Vec2 kSecondOfTwoChoices{614, 140};
 
 TEST_F(TableTest, EachClaimButtonSendsItsAnswerAndClearsTheRest) {
     constexpr int kEverything = ActionCode::Gang | ActionCode::Peng | ActionCode::ChiCenter | ActionCode::Hu;
-    const auto missingBefore = missingAssets();
+    const size_t missingBefore = missingAssets().size();
     for (int k = 0; k < 5; ++k) {
         buttons->showButtonByCode(kEverything, false, 0x15);
         pass(0.5f);
@@ -27,7 +27,7 @@ TEST_F(TableTest, EachClaimButtonSendsItsAnswerAndClearsTheRest) {
     EXPECT_THAT(game.answers,
                 ElementsAre(Pair(ActionCode::Pass, 0), Pair(ActionCode::Gang, 0x15), Pair(ActionCode::Peng, 0x15),
                             Pair(ActionCode::ChiCenter, 0x15), Pair(ActionCode::Hu, 0x15)));
-    EXPECT_EQ(missingAssets(), missingBefore);
+    EXPECT_EQ(missingAssets().size(), missingBefore);
 }
 
 TEST_F(TableTest, DelayedButtonsAlreadyGuardTheHand) {

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using namespace engine;
@@ -131,7 +132,7 @@ void Soak::act() {
 }
 
 void Soak::lookAway() {
-    for (float left = monkey.fraction() * kLongestAbsence; left > 0; --left) {
+    for (int left = std::ceil(monkey.fraction() * kLongestAbsence); left > 0; --left) {
         driver.wait(1);
         keepWatch();
     }

@@ -4,14 +4,20 @@
 
 #include <rapidjson/document.h>
 
-/// Reading the engine's own JSON formats. A value of the wrong type fails a `demand`.
+/// Reading JSON. A value of the wrong type fails a `demand`.
 namespace engine::json {
 
 using Value = rapidjson::Value;
 
-inline rapidjson::Document parse(std::string_view text) {
+/// Null when it is not JSON. It does not recurse, so no nesting is too deep.
+inline rapidjson::Document parseOrNull(std::string_view text) {
     rapidjson::Document document;
     document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    return document;
+}
+
+inline rapidjson::Document parse(std::string_view text) {
+    rapidjson::Document document = parseOrNull(text);
     demand(!document.HasParseError(), "not JSON");
     return document;
 }

@@ -34,10 +34,10 @@ void reportFailure(std::string_view verb, const fs::path& path) {
 
 } // namespace
 
-Files::Files(fs::path assetRoot, fs::path writableDirectory) : assetRoot(std::move(assetRoot)) {
+Files::Files(fs::path assetRoot, const fs::path& writableDirectory) : assetRoot(std::move(assetRoot)) {
     // A directory that cannot be made shows itself at the first write.
     std::error_code ignored;
-    this->writableDirectory = fs::current_path(ignored) / std::move(writableDirectory);
+    this->writableDirectory = fs::current_path(ignored) / writableDirectory;
     fs::create_directories(this->writableDirectory, ignored);
 }
 

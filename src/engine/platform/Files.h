@@ -12,7 +12,7 @@ namespace engine {
 /// Whole-file access. A relative path names an asset. A change that fails is reported on standard error.
 class Files : public Service<Files> {
 public:
-    Files(std::filesystem::path assetRoot, std::filesystem::path writableDirectory);
+    Files(std::filesystem::path assetRoot, const std::filesystem::path& writableDirectory);
 
     /// The absolute path of a file in the writable directory.
     std::string getWritablePath(std::string_view name) const;

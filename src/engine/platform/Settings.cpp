@@ -1,20 +1,15 @@
 #include "engine/platform/Settings.h"
 
+#include "engine/asset/Json.h"
 #include "engine/platform/Files.h"
 
-#include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
 
 namespace engine {
 
 Settings::Settings() : path(Files::get().getWritablePath("settings.json")) {
-    const std::string text = Files::get().read(path).value_or("");
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str());
-    if (document.HasParseError() || !document.IsObject())
-        return;
-
-    for (const auto& member : document.GetObject()) {
+    const rapidjson::Document document = json::parseOrNull(Files::get().read(path).value_or(""));
+    for (const auto& member : json::members(document)) {
         if (member.value.IsInt())
             values[member.name.GetString()] = member.value.GetInt();
         else if (member.value.IsBool())
