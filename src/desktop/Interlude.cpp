@@ -23,7 +23,7 @@ bool Interlude::init(std::function<void(int)> onEnd) {
     report = std::move(onEnd);
 
     add(colorLayer(kJade, kOpaque));
-    add(sprite("lobby/lobby_bg.jpg")).anchored(anchor::kBottom).at(512, 0).faded(40);
+    add(lobbyBackdrop()).faded(40);
     Node& content = add(contentNode());
     content.add(label(tr("interlude_title"), textStyle(44, kCream))).at(fit(512, 440));
     counter = content.add(label(std::to_string(secondsLeft), textStyle(140, kGold))).at(fit(512, 315));

@@ -4,6 +4,7 @@
 #include "app/MusicMgr.h"
 #include "app/SceneMgr.h"
 #include "dialogs/CoinPlate.h"
+#include "dialogs/LobbyBackdrop.h"
 #include "engine/flat/Armature.h"
 #include "engine/flat/Sprite.h"
 #include "lobby/FeedbackLayer.h"
@@ -44,9 +45,7 @@ Ref<Scene> LobbyScene::createScene() {
 
 bool LobbyScene::init() {
     setName("LobbyScene");
-    // The backdrop keeps its proportions, and loses what the screen has no room for.
-    const Vec2 cover = Vec2{SceneMgr::nRatioX, SceneMgr::nRatioY} / std::min(SceneMgr::nRatioX, SceneMgr::nRatioY);
-    add(sprite(kLobbyBackdrop)).at(512, 0).anchored(anchor::kBottom).scaled(cover.x, cover.y);
+    add(lobbyBackdrop());
 
     Node& content = add(contentNode());
     addPlayer(content);
