@@ -3,6 +3,7 @@
 #include "app/AdvertMgr.h"
 #include "app/Language.h"
 #include "app/SceneMgr.h"
+#include "dialogs/LobbyBackdrop.h"
 #include "engine/flat/ColorLayer.h"
 #include "engine/flat/Sprite.h"
 
