@@ -78,6 +78,8 @@ struct Session {
     int gameId;
     int width;
     int height;
+    int seed = gameId;
+    float secondsInPlay = kSecondsInPlay;
 };
 
 /// Everything else that can be touched: menus, dialogs, props, leaving and coming back. `scripts/soak` is the long
@@ -85,17 +87,21 @@ struct Session {
 class Sessions : public ::testing::TestWithParam<Session> {};
 
 TEST_P(Sessions, BreakNothing) {
-    const auto [gameId, width, height] = GetParam();
-    Driver driver({.width = width, .height = height});
-    const SoakReport report = Soak(driver, gameId, gameId).run(kSecondsInPlay);
+    const auto [gameId, width, height, seed, secondsInPlay] = GetParam();
+    Driver driver({.width = width, .height = height, .seed = static_cast<unsigned>(seed)});
+    const SoakReport report = Soak(driver, gameId, seed).run(secondsInPlay);
     EXPECT_GT(report.hands, 0);
     EXPECT_GT(report.backgroundTrips, 0);
     EXPECT_GT(report.framesDrawn, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, Sessions,
-                         ::testing::Values(Session{1, 320, 180}, Session{2, 320, 240}, Session{4, 400, 180}),
-                         [](const auto& info) { return fmt::format("game{}", info.param.gameId); });
+                         ::testing::Values(Session{1, 320, 180}, Session{2, 320, 240}, Session{4, 400, 180},
+                                           // Twenty visits, over which the driver's caches once passed for a leak.
+                                           Session{2, 320, 180, 102, 2400}),
+                         [](const auto& info) {
+                             return fmt::format("game{}_seed{}", info.param.gameId, info.param.seed);
+                         });
 
 TEST(Soak, NoticesAStalledHandAndALeakedNode) {
     std::vector<engine::Ref<engine::Node>> leaked;

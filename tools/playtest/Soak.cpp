@@ -25,7 +25,10 @@ constexpr float kLongestTouch = 3;
 /// The longest that a running hand rightly stands still is its deal. Between hands it takes the monkey to go on.
 constexpr double kStalledHandSeconds = 25;
 constexpr double kStalledTableSeconds = 300;
-constexpr double kLeakKilobytesPerVisit = 128;
+/// Mesa keeps what it compiles for each new mix of state that it meets, and a soak of a few hundred visits lifts the
+/// heap by up to half a megabyte at many of them before it levels off. A leaked scene or set of pictures is several
+/// megabytes.
+constexpr double kLeakKilobytesPerVisit = 512;
 constexpr std::size_t kVisitsToTellALeak = 16;
 
 bool isDialogOpen() {
