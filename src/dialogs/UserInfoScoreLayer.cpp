@@ -12,8 +12,14 @@ namespace {
 constexpr DialogLayout kPlayerInfo{
     .size = {620, 320}, .panelY = 147, .titleBarY = 311, .plateY = 313, .title = "gerenzhongxin"};
 
+/// Where the lines of the record begin, and how far they may reach before the panel ends.
+constexpr float kLinesX = 320;
+constexpr float kLinesRoom = 600 - kLinesX;
+
 void addLine(Node& frame, float y, std::string_view key, const std::string& value) {
-    frame.add(label(tr(key) + value, kHeadingText)).at(320, y).anchored(anchor::kLeft);
+    Label& line = frame.add(label(tr(key) + value, kHeadingText)).at(kLinesX, y).anchored(anchor::kLeft);
+    // A record of many digits is shrunk rather than run over the panel's edge.
+    Tools::autoLabel(line, {kLinesRoom, line.getContentSize().height});
 }
 
 void addPortrait(Node& frame, const PlayerData& player) {

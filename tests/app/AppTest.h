@@ -67,6 +67,15 @@ protected:
             ADD_FAILURE() << name << " does not show " << key;
     }
 
+    /// Visits the labels below the node of that name.
+    void forEachLabel(std::string_view name, const std::function<void(const engine::Label&)>& visit) const {
+        if (Node* root = find(name))
+            forEach(*root, [&](Node& node) {
+                if (const auto* label = dynamic_cast<engine::Label*>(&node))
+                    visit(*label);
+            });
+    }
+
     engine::Application& app = *startApplication();
     Links links;
 
@@ -82,13 +91,5 @@ private:
         visit(node);
         for (const auto& child : node.getChildren())
             forEach(*child, visit);
-    }
-
-    void forEachLabel(std::string_view name, const std::function<void(const engine::Label&)>& visit) const {
-        if (Node* root = find(name))
-            forEach(*root, [&](Node& node) {
-                if (const auto* label = dynamic_cast<engine::Label*>(&node))
-                    visit(*label);
-            });
     }
 };

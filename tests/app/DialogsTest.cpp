@@ -2,6 +2,8 @@
 #include "dialogs/OptionRow.h"
 #include "dialogs/UserInfoScoreLayer.h"
 
+#include <climits>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
@@ -94,6 +96,15 @@ TEST_F(DialogsTest, PlayerInfoShowsTheRunningVariantsRecordAndTheLevel) {
         tap({807, 442});
         EXPECT_FALSE(find("UserInfoScoreLayer"));
     }
+
+    // However many digits a record has, it stays on the panel, whose right edge is at 812.
+    global().getPlayer(3).stat[3] = {.play = INT_MAX, .win = INT_MAX};
+    global().getPlayer(3).exp = INT_MAX;
+    scene().add(create<UserInfoScoreLayer>())->setDatdBySeat(3);
+    pass(kPopIn);
+    forEachLabel("UserInfoScoreLayer", [](const Label& line) {
+        EXPECT_LE(line.toWorld({line.getContentSize().width, 0, 0}).x, 812) << line.getString();
+    });
 }
 
 } // namespace
