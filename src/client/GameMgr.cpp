@@ -159,6 +159,9 @@ void GameMgr::onOperateNotify(const CMD_S_OperateNotify& record) {
 void GameMgr::onUserOperateCard(const CMD_S_OperateResult& record) {
     mirror::meld(status, record);
     sortMyMah();
+    // A code that names no meld moves the turn, and there is nothing to say or show.
+    if (mirror::meldCards(record).empty())
+        return;
     playOperateMusic(record.operateSeat, record.operateCode, false);
     gameScene->onUserOperateCard(record);
 }

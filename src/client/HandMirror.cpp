@@ -73,7 +73,10 @@ void discard(GameBaseStatus& status, const CMD_S_OutCard& record) {
 }
 
 void meld(GameBaseStatus& status, const CMD_S_OperateResult& record) {
-    shelveDrawnCard(status, record.operateSeat);
+    // A tile drawn apart belongs to the seat on turn, which is the melding one whenever there is such a tile.
+    if (isSeat(status.currentSeat))
+        shelveDrawnCard(status, status.currentSeat);
+    status.sendCard = kNothingDrawn;
     status.currentSeat = record.operateSeat;
     status.actionMask = record.actionMask;
 

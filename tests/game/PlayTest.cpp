@@ -243,6 +243,19 @@ TEST_F(Play, HintsForTheHandBeforeAKongAreNotShownAfterIt) {
     EXPECT_FALSE(showsHints());
 }
 
+TEST_F(Play, AClaimResultThatNamesNoMeldOnlyPassesTheTurn) {
+    enter(1);
+    deal({.hands = {kIdleHand}});
+    const playtest::Stats before = driver->stats();
+    for (const int code : {ActionCode::Hu, ActionCode::ChiLeft | ActionCode::Peng}) {
+        game().onUserOperateCard({.operateSeat = 2, .operateCode = code, .operateCard = tile("5m")});
+        EXPECT_EQ(game().getStatus().currentSeat, 2);
+        EXPECT_EQ(std::ssize(game().getStatus().handCards[2]), kHandSize);
+        EXPECT_EQ(driver->stats().soundsPlayed, before.soundsPlayed) << "a voice line";
+        EXPECT_EQ(driver->stats().nodes, before.nodes) << "a banner or a meld";
+    }
+}
+
 TEST_F(Play, TheProbeCountsEveryKindOfMismatch) {
     enter(1);
     deal({.hands = {"55m 123s 456s 789s E S N"}, .draws = "5m"});
