@@ -103,6 +103,33 @@ TEST_F(Visit, LeavingAtTheResultScreenStartsNoHand) {
     EXPECT_EQ(driver->stats().handsFinished, 1);
 }
 
+TEST_F(Visit, AWinAndTheKeptBankOutlastLeavingFromTheResultScreen) {
+    openRules(1);
+    choose("guipai_2");
+    press("jinruyouxi");
+    deal({.hands = {"123m 456m 789s 23p 99p N"}, .draws = "C C C 4p"});
+    discard("N");
+    playRound();
+    claim("win");
+    ASSERT_TRUE(waitForDialog("ResultLayer"));
+    driver->wait(1.5f);
+    driver->tap({43, 538});
+    ASSERT_EQ(driver->stats().gameId, 0);
+    const PlayerData before = global().getSelfPlayer();
+    EXPECT_GT(before.coin, PlayerData::kStartingCoins);
+
+    launch();
+    openRules(1);
+    press("jinruyouxi");
+    EXPECT_EQ(game().getCustomRule().magicMode, MagicMode::None);
+    const PlayerData& after = global().getSelfPlayer();
+    EXPECT_EQ(after.coin, before.coin);
+    EXPECT_EQ(after.statOf(1).win, 1);
+    EXPECT_EQ(after.exp, 10);
+    EXPECT_EQ(game().getLocalBackerSeat(), kPlayerSeat);
+    EXPECT_EQ(game().getBankerNum(), 1);
+}
+
 TEST_F(Visit, ARestartFindsEverythingSaved) {
     enter(2);
     loseAHand();
