@@ -51,13 +51,15 @@ void addCrossingArrows(Node& frame) {
 
 bool ExchangePanel::init(OnClick onConfirm) {
     setName("huan3zhangNode");
-    Node& frame = add(frameOfHeight(130));
+    Node& frame = add(frameOfHeight(130)).named("bg");
     frame.add(picture("pjn_frame_xp_suits.png")).at(210, 100);
     const auto onPress = [this, onConfirm = std::move(onConfirm)] {
         if (canConfirm)
             onConfirm();
     };
-    button = frame.add(yellowButton("queren", onPress, {.captionAt = {83, 40}})).at(212, 35);
+    button = frame.add(yellowButton("queren", onPress, {.captionAt = {83, 40}})).at(212, 35).named("btn");
+    for (const Ref<Node>& caption : button->getImage().getChildren())
+        caption->setName("lab");
     return true;
 }
 

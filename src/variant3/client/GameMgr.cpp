@@ -30,7 +30,8 @@ void GameMgr::onGameStart(const CMD_S_GameStart& record) {
 }
 
 void GameMgr::onChangeAllCard(const CMD_S_ChangeAllCard& record) {
-    suggest(record.huan3TipCards);
+    if (h3zRunning)
+        suggest(record.huan3TipCards);
     client::GameMgr::onChangeAllCard(record);
 }
 
