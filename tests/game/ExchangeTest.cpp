@@ -59,4 +59,26 @@ TEST_F(Exchange, LeftAloneItIsMadeByTheDriver) {
     EXPECT_TRUE(playOutHand());
 }
 
+TEST_F(Exchange, ANewDealDuringItIsOfferedAgainAndPlayWaitsForTheTilesThatArrive) {
+    constexpr float kShownFor = 1; // The new hand is shown for a second before play would go on.
+    constexpr float kRobotsHandIn = 9.1f;
+    global().onAdvertResult(AdvertCode::kWatched, AdvertType::FreeProp, PropType::ChangeAllCard, 0);
+    for (const float at : {7.7f, 8.3f}) {
+        SCOPED_TRACE(at);
+        enter(4, {.magicMode = rules::MagicMode::WhiteDragon, .huan3Zhang = true});
+        pressStart();
+        driver->wait(at);
+        game().getGameScene().onUseChangeAllCardCb1();
+        EXPECT_THAT(table().getHandCards(0), IsSupersetOf(exchange().getH3zCards())) << "suggested from the old hand";
+
+        driver->wait(kShownFor + 0.1f);
+        const bool askedAgain = at + kShownFor < kRobotsHandIn;
+        EXPECT_EQ(showsPanel(), askedAgain);
+        EXPECT_FALSE(game().getGameScene().hasPlayBegun()) << "play began before the exchanged tiles arrived";
+        ASSERT_TRUE(waitForPlay());
+        EXPECT_TRUE(playOutHand());
+        global().backToLobby();
+    }
+}
+
 } // namespace

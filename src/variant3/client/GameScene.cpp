@@ -29,6 +29,8 @@ void GameScene::addDeskTitle() {
 }
 
 void GameScene::beginPlayStep() {
+    if (exchangeEnding)
+        return; // The exchange's own steps begin play, once its tiles have arrived.
     if (!game->isH3zRunning())
         return client::GameScene::beginPlayStep();
     getMahLayer().startClock(kLocalSeat, game->getTimeOutCard());
@@ -77,8 +79,14 @@ void GameScene::onH3zFinish(const CMD_S_Huan3ZhangEnd& record) {
     changeLayer->rotateAct(record.exchangeDirection);
 
     const Cards received(record.receivedCards.begin(), record.receivedCards.end());
+    exchangeEnding = true;
     changeLayer->run(sequence(after(1.08f, [this, received] { exchangeEndStep(received); }),
-                              after(0.3f, [this] { onUseChangeAllCardCb2(); })));
+                              after(0.3f, [this] { beginPlayAfterExchangeStep(); })));
+}
+
+void GameScene::beginPlayAfterExchangeStep() {
+    exchangeEnding = false;
+    onUseChangeAllCardCb2();
 }
 
 void GameScene::exchangeEndStep(const Cards& received) {

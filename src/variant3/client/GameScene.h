@@ -29,10 +29,13 @@ private:
     void onH3zTouchCb(const Cards& selected);
     void onBtnHuan3Zhang();
     void exchangeEndStep(const Cards& received);
+    void beginPlayAfterExchangeStep();
 
     GameMgr* game = nullptr;
     MahChangeLayer* changeLayer = nullptr;
     engine::Weak<ExchangePanel> exchangePanel;
+    /// From the end of the exchange until its tiles have been dealt out on the table.
+    bool exchangeEnding = false;
 };
 
 } // namespace game4
