@@ -57,6 +57,38 @@ TEST_F(NodeTest, OpacityGoesOnlyAsFarAsItCascades) {
     EXPECT_EQ(bottom.getDisplayedOpacity(), 20);
 }
 
+/// Counts the times that it is told that it, or an ancestor, was shown or hidden.
+class Watcher : public Node {
+public:
+    void updateVisual() override {
+        ++told;
+        Node::updateVisual();
+    }
+    int told = 0;
+};
+
+TEST_F(NodeTest, AShowingOrHidingAndACameraMaskReachTheChildrenPresent) {
+    Node& top = addNode();
+    Watcher& child = top.add(create<Watcher>());
+    Watcher& grandchild = child.add(create<Watcher>());
+    top.setVisible(false);
+    top.setVisible(false);
+    child.setVisible(true);
+    EXPECT_EQ(child.told, 1) << "only a change is told";
+    EXPECT_EQ(grandchild.told, 1);
+    EXPECT_FALSE(grandchild.isShown());
+    child.setVisible(false);
+    top.setVisible(true);
+    EXPECT_EQ(child.told, 2);
+    EXPECT_EQ(grandchild.told, 3);
+    EXPECT_FALSE(grandchild.isShown());
+
+    top.setCameraMask(CameraFlag::kUser2);
+    const Node& later = child.add(create<Node>());
+    EXPECT_EQ(grandchild.getCameraMask(), CameraFlag::kUser2);
+    EXPECT_EQ(later.getCameraMask(), CameraFlag::kDefault) << "a mask is not inherited";
+}
+
 TEST_F(NodeTest, ARemovedNodeEndsAtOnceButLivesToTheEndOfTheFrame) {
     const int before = Node::aliveCount();
     Node& parent = addNode();

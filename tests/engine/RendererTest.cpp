@@ -135,12 +135,15 @@ TEST_F(RendererTest, CamerasDrawInTurnAndTheFlatOneLast) {
     paint([&](Renderer&) { fill({0, 0, 10, 10}, {0, 0, 1, 1}); });
     paint([&](Renderer&) { fill({0, 0, 20, 10}, {0, 1, 0, 1}); }).seenBy(CameraFlag::kUser2);
     paint([&](Renderer&) { fill({0, 0, 30, 10}, {1, 0, 0, 1}); }).seenBy(CameraFlag::kUser1);
+    Node& unseen = scene().add(create<Node>()).seenBy(0);
+    unseen.add(create<Painter>([&](Renderer&) { fill({30, 0, 10, 10}, Vec4{1}); }));
     std::vector<unsigned> visits;
     engine.renderer.afterEachVisit([&](Renderer& renderer) { visits.push_back(renderer.getCameraFlag()); });
     draw();
     EXPECT_EQ(pixel(5, 5), kBlue);
     EXPECT_EQ(pixel(15, 5), kGreen);
     EXPECT_EQ(pixel(25, 5), kRed);
+    EXPECT_EQ(pixel(35, 5), kWhite) << "a node that no camera sees still hands its children on";
     EXPECT_THAT(visits, testing::ElementsAre(CameraFlag::kUser1, CameraFlag::kUser2, CameraFlag::kDefault));
 }
 
