@@ -40,10 +40,13 @@ SDL_Window* openWindow(const Window::Options& options) {
     for (const auto& [attribute, value] : attributes)
         SDL_GL_SetAttribute(attribute, value);
 
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+    // Where no window manager takes a full screen over, the window must already cover it.
+    if (SDL_Rect screen; options.fullscreen && SDL_GetDisplayBounds(0, &screen) == 0)
+        place = screen;
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                            options.height, flags);
+    return SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
 }
 
 glm::ivec2 sizeInPixels(SDL_Window* window) {
