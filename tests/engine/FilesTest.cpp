@@ -103,6 +103,21 @@ TEST_F(FilesTest, SettingsOutliveTheStoreAndKeepTheirTypes) {
     EXPECT_EQ(settings.getInt("absent", 7), 7);
 }
 
+TEST_F(FilesTest, SettingsThatCouldNotBeSavedAreSavedAtTheNextChange) {
+    Settings settings;
+    for (int key = 0; key < 20; ++key)
+        settings.setInt("option" + std::to_string(key), 0);
+    testing::internal::CaptureStderr();
+    {
+        const FullDisk full;
+        settings.setInt("option1", 1);
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Settings{}.getInt("option1", 7), 0) << "the old file is whole";
+    settings.setInt("option1", 1);
+    EXPECT_EQ(Settings{}.getInt("option1", 7), 1);
+}
+
 TEST_F(FilesTest, DamagedSettingsGiveTheDefaults) {
     for (const std::string& text :
          {std::string{}, std::string{R"({"a": 1, "b)"}, std::string{"[1]"}, std::string{R"({"a": "1"})"},
