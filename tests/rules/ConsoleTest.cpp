@@ -36,7 +36,8 @@ TEST(Console, AnswersEachCommandWithALineOfJson) {
 TEST(Console, ReportsALineThatItCannotReadAndGoesOn) {
     for (const std::string line :
          {"dance", "table 3", "table 1 magicMode", "table 1 speed=1", "seed", "seed 1x", "seed --1", "out 0",
-          "out 0 1 2", "start now", "player luck=1", "judge 0 0x0A", "judge 0 1 1 / 8"}) {
+          "out 0 1 2", "start now", "player luck=1", "judge 0 0x0A", "judge 0 1 1 / 8", "table 1 yiPaoDuoXiang=1",
+          "table 2 huan3Zhang=1", "table 4 siGuiHuPai=2"}) {
         const std::string answers = answersTo("table 2;" + line + ";echo on", false);
         EXPECT_THAT(answers, StartsWith(R"({"error":"line 2: )")) << line;
         EXPECT_THAT(answers, EndsWith("\"on\"}\n"));
@@ -47,7 +48,7 @@ TEST(Console, ReportsALineThatItCannotReadAndGoesOn) {
 TEST(Console, PrintsEachGamesOwnFields) {
     EXPECT_THAT(answersTo("table 1;seed 1;start;play"), HasSubstr(R"("noMagicDouble":false})"));
     EXPECT_THAT(answersTo("table 2;seed 1;start;play"), HasSubstr(R"("noMagicDouble":[)"));
-    EXPECT_THAT(answersTo("table 2 huan3Zhang=1;start;change-all;play"), Not(HasSubstr("uan3")));
+    EXPECT_THAT(answersTo("table 2;start;change-all;play"), Not(HasSubstr("uan3")));
     EXPECT_THAT(answersTo("table 4;start"), HasSubstr(R"("huan3Zhang":false,"huan3TipCards":[)"));
 }
 

@@ -23,7 +23,8 @@ constexpr float kClockStep = 10; // seconds: longer than any robot delay
 
 struct Game {
     int id;
-    bool singleWinner;
+    bool singleWinner; ///< its rule has no options for wins on a discard
+    bool exchange;     ///< its rule has the exchange of three tiles
     std::unique_ptr<GameServer> (*makeTable)(TableListener&);
     std::unique_ptr<ServerLogic> (*makeLogic)();
 };
@@ -34,9 +35,9 @@ std::unique_ptr<Base> make(Arguments&... arguments) {
 }
 
 constexpr auto kGames = std::to_array<Game>({
-    {game1::kGameId, true, make<GameServer, game1::GameServer>, make<ServerLogic, game1::ServerLogic>},
-    {game2::kGameId, false, make<GameServer, game2::GameServer>, make<ServerLogic, game2::ServerLogic>},
-    {game4::kGameId, false, make<GameServer, game4::GameServer>, make<ServerLogic, game4::ServerLogic>},
+    {game1::kGameId, true, false, make<GameServer, game1::GameServer>, make<ServerLogic, game1::ServerLogic>},
+    {game2::kGameId, false, false, make<GameServer, game2::GameServer>, make<ServerLogic, game2::ServerLogic>},
+    {game4::kGameId, false, true, make<GameServer, game4::GameServer>, make<ServerLogic, game4::ServerLogic>},
 });
 
 template <typename T>
@@ -50,19 +51,29 @@ T lookUp(const Named<T>& known, std::string_view name) {
     return found->second;
 }
 
-CustomRule readRule(CommandLine& line) {
+bool parseFlag(std::string_view word) {
+    const int value = parseInt(word);
+    if (value != 0 && value != 1)
+        throw CommandError("a flag is 0 or 1: " + std::string(word));
+    return value == 1;
+}
+
+/// The options of the game's own CustomRule; another game's option is an unknown word.
+CustomRule readRule(const Game& game, CommandLine& line) {
     CustomRule rule;
     const Named<int*> numbers{{"timeOutCard", &rule.timeOutCard}, {"timeOperateCard", &rule.timeOperateCard},
                               {"cellMode", &rule.cellMode},       {"maiMaMode", &rule.maiMaMode},
                               {"magicMode", &rule.magicMode},     {"maiMaPaiMode", &rule.maiMaPaiMode}};
-    const Named<bool*> flags{{"jiHuDianPao", &rule.jiHuDianPao},
-                             {"siGuiHuPai", &rule.siGuiHuPai},
-                             {"yiPaoDuoXiang", &rule.yiPaoDuoXiang},
-                             {"huan3Zhang", &rule.huan3Zhang}};
+    Named<bool*> flags{{"siGuiHuPai", &rule.siGuiHuPai}};
+    if (!game.singleWinner)
+        flags.insert({{"jiHuDianPao", &rule.jiHuDianPao}, {"yiPaoDuoXiang", &rule.yiPaoDuoXiang}});
+    if (game.exchange)
+        flags.insert({"huan3Zhang", &rule.huan3Zhang});
+
     while (!line.atEnd()) {
         const auto [name, value] = splitAt('=', line.word());
         if (flags.contains(name))
-            *flags.at(name) = parseInt(value) != 0;
+            *flags.at(name) = parseFlag(value);
         else
             *lookUp(numbers, name) = parseInt(value);
     }
@@ -112,7 +123,7 @@ private:
         const auto chosen = std::ranges::find(kGames, parseInt(line.word()), &Game::id);
         if (chosen == kGames.end())
             throw CommandError("there is no such game");
-        const CustomRule rule = readRule(line);
+        const CustomRule rule = readRule(*chosen, line);
         game = *chosen;
         printer.setSingleWinner(game.singleWinner);
         server = game.makeTable(printer);

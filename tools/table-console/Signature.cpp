@@ -11,10 +11,15 @@ namespace {
 /// Counts through the options like an odometer whose wheels have no common period.
 void writeHand(std::ostream& script, int seed) {
     constexpr std::array kGameIds{1, 2, 4};
-    script << "table " << kGameIds[seed % 3] << " magicMode=" << seed % 4 + 1 << " maiMaMode=" << seed % 7 + 1
+    const int gameId = kGameIds[seed % 3];
+    script << "table " << gameId << " magicMode=" << seed % 4 + 1 << " maiMaMode=" << seed % 7 + 1
            << " maiMaPaiMode=" << seed % 5 % 2 + 1 << " cellMode=" << seed % 11 % 2 + 1
-           << " jiHuDianPao=" << seed % 13 % 2 << " siGuiHuPai=" << seed % 17 % 2 << " yiPaoDuoXiang=" << seed % 19 % 2
-           << " huan3Zhang=" << seed % 23 % 2 << '\n'
+           << " siGuiHuPai=" << seed % 17 % 2;
+    if (gameId != 1) // the options that a game does not have are not written
+        script << " jiHuDianPao=" << seed % 13 % 2 << " yiPaoDuoXiang=" << seed % 19 % 2;
+    if (gameId == 4)
+        script << " huan3Zhang=" << seed % 23 % 2;
+    script << '\n'
            << "player play=" << seed % 29 % 5 << " csw=" << seed % 31 % 4 << " csl=" << seed % 37 % 3
            << " coin=" << 49999 + seed % 41 % 4 << '\n'
            << "banker " << seed % 43 % 4 << "\nseed " << seed << "\nstart\nplay\n";
