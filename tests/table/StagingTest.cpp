@@ -1,5 +1,7 @@
 #include "table/TableTest.h"
 
+#include "app/FakeJava.h"
+#include "engine/flat/BitmapLabel.h"
 #include "table/Countdown.h"
 #include "table/TileSprites.h"
 #include "table/WallMah.h"
@@ -145,6 +147,63 @@ TEST_F(TableTest, ACountdownStopsAtZero) {
     clock.start(2);
     pass(10);
     EXPECT_THAT(shown, ElementsAre(10, 9, 2, 1, 0));
+}
+
+TEST_F(TableTest, TheTableClockBlinksTheWindOfTheSeatOnTurnAndThePersonalOneWarns) {
+    FakeJava java;
+    std::vector<const Countdown*> clocks;
+    std::vector<const Node*> winds;
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+        if (const auto* clock = dynamic_cast<const Countdown*>(&node))
+            clocks.push_back(clock);
+        if (std::ranges::count(std::array{"dong", "nan", "xi", "bei"}, node.getName()) > 0)
+            winds.push_back(&node);
+        for (const Ref<Node>& child : node.getChildren())
+            collect(*child);
+    };
+    collect(*table);
+    ASSERT_EQ(clocks.size(), 2U);
+    ASSERT_EQ(winds.size(), 4U);
+    const auto shownWinds = [&] {
+        std::vector<std::string> names;
+        for (const Node* wind : winds)
+            if (wind->isVisible())
+                names.push_back(wind->getName());
+        return names;
+    };
+    // The visible one of a clock's two labels, and whether it is the warning one.
+    const auto reading = [](const Countdown& clock) {
+        const auto& labels = clock.getChildren();
+        const bool warning = labels[1]->isVisible();
+        return std::pair(static_cast<const BitmapLabel&>(*labels[warning ? 1 : 0]).getString(), warning);
+    };
+    // The personal clock is the one in 2D.
+    const bool personalFirst = clocks[0]->getCameraMask() == CameraFlag::kDefault;
+    const Countdown& personalClock = *clocks[personalFirst ? 0 : 1];
+    const Countdown& tableClock = *clocks[personalFirst ? 1 : 0];
+
+    table->setEast(2);
+    for (const auto& [seat, wind] : {std::pair(0, "xi"), {3, "nan"}, {2, "dong"}, {1, "bei"}}) {
+        table->startClock(seat, 15);
+        EXPECT_THAT(shownWinds(), ElementsAre(wind)) << seat;
+    }
+    EXPECT_TRUE(tableClock.getParent()->isShown());
+    EXPECT_EQ(reading(tableClock), std::pair(std::string("15"), false));
+    pass(12);
+    EXPECT_EQ(reading(tableClock), std::pair(std::string("03"), true));
+    pass(5);
+    EXPECT_EQ(reading(tableClock), std::pair(std::string("00"), true));
+    table->stopClock();
+    EXPECT_THAT(shownWinds(), testing::IsEmpty());
+    EXPECT_FALSE(tableClock.getChildren()[0]->isVisible() || tableClock.getChildren()[1]->isVisible());
+
+    const int soundsBefore = engine.audio.getPlayedCount();
+    table->startPersonalClock(10);
+    EXPECT_EQ(reading(personalClock), std::pair(std::string("10"), false));
+    pass(12);
+    EXPECT_EQ(reading(personalClock), std::pair(std::string("0"), true));
+    EXPECT_EQ(engine.audio.getPlayedCount() - soundsBefore, 4) << "a beep at 3, 2, 1 and 0";
+    EXPECT_THAT(java.calls, ElementsAre("doVibrator 200"));
 }
 
 TEST_F(TableTest, TilesFindTheirModelAndTheirAtlasCell) {
