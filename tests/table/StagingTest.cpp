@@ -2,11 +2,14 @@
 
 #include "app/FakeJava.h"
 #include "engine/flat/BitmapLabel.h"
+#include "engine/space/Camera.h"
 #include "table/Countdown.h"
+#include "table/Desk.h"
 #include "table/TileSprites.h"
 #include "table/WallMah.h"
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include <set>
 
@@ -147,6 +150,52 @@ TEST_F(TableTest, ACountdownStopsAtZero) {
     clock.start(2);
     pass(10);
     EXPECT_THAT(shown, ElementsAre(10, 9, 2, 1, 0));
+}
+
+TEST_F(TableTest, TheDeskCameraClosesInWithoutLosingTheTableAndComesBackFromACloseUp) {
+    const Camera& camera = *scene().findCamera(kDeskCamera);
+    const auto furniture =
+        std::ranges::find_if(table->getChildren(), [](auto& node) { return dynamic_cast<Desk*>(node.get()); });
+    ASSERT_NE(furniture, table->getChildren().end());
+    const auto roomGrey = [&] {
+        for (const Ref<Node>& part : (*furniture)->getChildren())
+            if (part->getColor() != kWhite)
+                return static_cast<int>(part->getColor().r);
+        return 255;
+    };
+    const auto expectPose = [&](const CameraPose& pose) {
+        EXPECT_NEAR(glm::distance(camera.getPosition3D(), pose.position), 0, 0.001f);
+        EXPECT_NEAR(glm::distance(camera.getRotation3D(), pose.rotation), 0, 0.001f);
+    };
+
+    table->resetUI();
+    expectPose(GameLogic::getDeskCameraFirst());
+    EXPECT_EQ(roomGrey(), 255);
+
+    // The point of the felt at the lower edge of the view stays there while the camera tilts down to the play pitch.
+    const CameraPose opening = GameLogic::getDeskCameraFirst();
+    const Vec3 pinned{0, kTableTop,
+                      opening.position.z +
+                          (opening.position.y - kTableTop) / std::tan(glm::radians(opening.rotation.x - 10))};
+    const CameraPose play = GameLogic::getDeskCamera();
+    table->moveCamera2Game();
+    for (int frame = 0; frame < 30; ++frame) {
+        pass(1.0f / 60);
+        const float pitch = camera.getRotation3D().x;
+        EXPECT_GE(pitch, play.rotation.x - 0.001f) << frame;
+        if (pitch > play.rotation.x + 0.01f) {
+            EXPECT_NEAR(GameLogic::deskCameraPos2screenPos(pinned)->y, 0, 0.5f) << frame;
+        }
+    }
+    expectPose(play);
+    EXPECT_EQ(roomGrey(), 100);
+
+    table->takeFaPai({}, 40, 0);
+    table->appearMammon(0x31, true, true);
+    pass(0.5f);
+    EXPECT_NEAR(camera.getRotation3D().x, -75, 0.001f);
+    pass(1.2f);
+    expectPose(play);
 }
 
 TEST_F(TableTest, TheTableClockBlinksTheWindOfTheSeatOnTurnAndThePersonalOneWarns) {
