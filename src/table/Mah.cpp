@@ -104,12 +104,14 @@ void Mah::setBright(bool on) {
 }
 
 void Mah::setPromptColor(int card, bool withNeighbours) {
+    // Only the three suits have neighbours: honours and flowers stand alone.
+    const bool neighbour = withNeighbours && rules::suitOf(card) < rules::kHonourSuit && std::abs(value - card) == 1;
     if (card < 1 || value < 1)
         setColor(kWhite);
     else if (value == card)
         setColor(kEqualTint);
     else
-        setColor(withNeighbours && !rules::isHonour(card) && std::abs(value - card) == 1 ? kNeighbourTint : kWhite);
+        setColor(neighbour ? kNeighbourTint : kWhite);
 }
 
 void Mah::showShadow(bool show) {

@@ -62,6 +62,36 @@ TEST_F(TableTest, MeldsFromEverySideAndTheirAddedKongsLieApart) {
     EXPECT_THAT(melds.getMelds()[3].mahs, testing::Each(testing::Property(&Mah::getValue, 0x31)));
 }
 
+TEST_F(TableTest, ARaisedTileTintsItsEqualsAndItsSuitNeighboursOnTheTable) {
+    OutMah& pile = table->getDirect(1).getPile();
+    for (const int card : {0x11, 0x12, 0x14, 0x19, 0x21, 0x34, 0x35, 0x36, 0x41, 0x42, 0x43})
+        pile.addOutMah(card, 0);
+    table->addComboMah(2, ActionCode::Peng, 3, Cards(3, 0x13), GangKind::None);
+    table->addComboMah(2, ActionCode::Gang, 2, {0, 0x13, 0, 0}, GangKind::Concealed);
+    std::vector<const Mah*> tiles(pile.getMahs().begin(), pile.getMahs().end());
+    for (const ComboViewData& meld : table->getDirect(2).getMelds().getMelds())
+        tiles.insert(tiles.end(), meld.mahs.begin(), meld.mahs.end());
+
+    constexpr Color kEqual{97, 191, 255};
+    constexpr Color kNeighbour{165, 232, 255};
+    const std::pair<int, std::map<int, Color>> cases[] = {
+        {0x12, {{0x12, kEqual}, {0x11, kNeighbour}, {0x13, kNeighbour}}},
+        {0x13, {{0x13, kEqual}, {0x12, kNeighbour}, {0x14, kNeighbour}}},
+        {0x19, {{0x19, kEqual}}}, // the next suit's first rank is no neighbour
+        {0x35, {{0x35, kEqual}}}, // nor are honours
+        {0x42, {{0x42, kEqual}}}, // nor flowers
+        {0, {}},
+    };
+    for (const auto& [card, tinted] : cases) {
+        table->setPromptColor(card, true);
+        for (const Mah* mah : tiles) {
+            const auto tint = tinted.find(mah->getValue());
+            EXPECT_EQ(mah->getChildren().front()->getColor(), tint == tinted.end() ? kWhite : tint->second)
+                << std::hex << "raised " << card << ", tile " << mah->getValue();
+        }
+    }
+}
+
 TEST_F(TableTest, AWholeRoundLeavesEveryTileAtRestThoughItsAnimationsAreCutShort) {
     table->onUserOutCard(0, 0x01, 1);
     Cards hand = row().getValues();
