@@ -5,6 +5,7 @@
 #include "engine/space/Camera.h"
 #include "table/Countdown.h"
 #include "table/Desk.h"
+#include "table/TableEffects.h"
 #include "table/TileSprites.h"
 #include "table/WallMah.h"
 
@@ -60,6 +61,42 @@ TEST_F(TableTest, MeldsFromEverySideAndTheirAddedKongsLieApart) {
     expectTilesAtRest(melds, 15);
     EXPECT_EQ(melds.getMelds()[1].operateCode, ActionCode::Peng);
     EXPECT_THAT(melds.getMelds()[3].mahs, testing::Each(testing::Property(&Mah::getValue, 0x31)));
+}
+
+TEST_F(TableTest, AnotherSeatsDiscardShowsLargeOnItsSideLongEnoughToBeRead) {
+    const auto effects =
+        std::ranges::find_if(table->getChildren(), [](auto& node) { return dynamic_cast<TableEffects*>(node.get()); });
+    ASSERT_NE(effects, table->getChildren().end());
+    // Where each enlarged tile shows on the screen, y up.
+    const auto enlarged = [&] {
+        std::vector<Vec2> shown;
+        for (const Ref<Node>& node : (*effects)->getChildren())
+            if (node->getCameraMask() == kHandCamera && node->isVisible())
+                shown.push_back(onScreen(node->getWorldPosition()));
+        return shown;
+    };
+    // The hand's plane leans a little less than the hand camera looks down, which moves the tile a few pixels.
+    const auto near = [](Vec2 spot) {
+        return testing::ElementsAre(testing::Truly([=](Vec2 at) { return glm::distance(at, spot) < 6; }));
+    };
+
+    table->onUserOutCard(1, 0x11, 1);
+    pass(0.5f);
+    table->onUserOutCard(2, 0x12, 1);
+    pass(0.2f);
+    EXPECT_THAT(enlarged(), near({0.5f * kWidth, 0.784f * kHeight})) << "the last one, and alone";
+    table->onUserOutCard(kLocalSeat, kDrawn, 1); // the local player's own does not show, and hides the last
+    EXPECT_THAT(enlarged(), near({0.5f * kWidth, 0.784f * kHeight}));
+    pass(1.1f);
+    EXPECT_EQ(enlarged().size(), 1U) << "fading";
+    pass(0.15f);
+    EXPECT_THAT(enlarged(), testing::IsEmpty());
+
+    table->onUserOutCard(3, 0x13, 1);
+    pass(1.1f);
+    EXPECT_THAT(enlarged(), near({0.3f * kWidth, 0.6f * kHeight}));
+    table->addComboMah(0, ActionCode::Peng, 3, Cards(3, 0x13), GangKind::None);
+    EXPECT_THAT(enlarged(), testing::IsEmpty()) << "one that has been seen for a second goes at once";
 }
 
 TEST_F(TableTest, ARaisedTileTintsItsEqualsAndItsSuitNeighboursOnTheTable) {
