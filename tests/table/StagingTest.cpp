@@ -5,6 +5,7 @@
 #include "engine/space/Camera.h"
 #include "table/Countdown.h"
 #include "table/Desk.h"
+#include "table/MahChangeLayer.h"
 #include "table/TableEffects.h"
 #include "table/TileSprites.h"
 #include "table/WallMah.h"
@@ -61,6 +62,47 @@ TEST_F(TableTest, MeldsFromEverySideAndTheirAddedKongsLieApart) {
     expectTilesAtRest(melds, 15);
     EXPECT_EQ(melds.getMelds()[1].operateCode, ActionCode::Peng);
     EXPECT_THAT(melds.getMelds()[3].mahs, testing::Each(testing::Property(&Mah::getValue, 0x31)));
+}
+
+TEST_F(TableTest, ExchangedTilesTravelToTheirReceiversAndAreGoneWhenTheyArrive) {
+    MahChangeLayer& exchange = scene().add(create<MahChangeLayer>(3));
+    // The shown group's tiles, in world space, or nothing while it is hidden.
+    const auto shownTiles = [&] {
+        std::vector<Vec3> places;
+        const std::function<void(const Node&)> visit = [&](const Node& node) {
+            if (dynamic_cast<const Mah*>(&node) && node.isShown())
+                places.push_back(node.getWorldPosition());
+            for (const Ref<Node>& child : node.getChildren())
+                visit(*child);
+        };
+        visit(exchange);
+        return places;
+    };
+    const auto allNear = [](Vec3 centre, Vec3 along) {
+        return testing::Each(testing::Truly([=](Vec3 at) {
+            const Vec3 off = at - centre;
+            return std::abs(off.y - 1) < 0.1f && glm::length(glm::abs(off) * (Vec3{1, 0, 1} - along)) < 0.01f;
+        }));
+    };
+
+    const std::tuple<int, int, Vec3, Vec3> cases[] = {
+        // type, seat shown, where its tiles end, the axis along which they lie in a row
+        {MahChangeLayer::ToNext, 0, {20, kTableTop, 0}, {0, 0, 1}},
+        {MahChangeLayer::ToPrevious, 0, {-20, kTableTop, 0}, {0, 0, 1}},
+        {MahChangeLayer::Across, 1, {-20, kTableTop, 0}, {0, 0, 1}},
+        {MahChangeLayer::Across, 2, {0, kTableTop, 20}, {1, 0, 0}},
+    };
+    for (const auto& [type, seat, destination, along] : cases) {
+        exchange.showChangeMah(seat);
+        EXPECT_EQ(shownTiles().size(), 3U);
+        exchange.rotateAct(type);
+        pass(0.75f);
+        EXPECT_THAT(shownTiles(), allNear(destination, along)) << type << " from " << seat;
+        pass(0.6f);
+        EXPECT_THAT(shownTiles(), testing::IsEmpty());
+    }
+    exchange.showChangeMah(3);
+    EXPECT_THAT(shownTiles(), allNear({-20, kTableTop, 0}, {0, 0, 1})) << "back in place for the next hand";
 }
 
 TEST_F(TableTest, AnotherSeatsDiscardShowsLargeOnItsSideLongEnoughToBeRead) {
