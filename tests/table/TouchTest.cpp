@@ -1,5 +1,7 @@
 #include "table/TableTest.h"
 
+#include "app/Language.h"
+#include "engine/flat/Label.h"
 #include "engine/flat/NineSlice.h"
 #include "table/TingTip.h"
 
@@ -115,6 +117,44 @@ TEST_F(TableTest, TheWinningTilePanelLivesWhileItsTileIsRaised) {
     table->takeOperateArrange(kLocalSeat, {0x01, 0x02}); // The panel's index is now beyond the row.
     pass(0.2f);
     EXPECT_FALSE(hasPanel());
+}
+
+TEST_F(TableTest, TheWinningTilePanelListsTenTilesAtMostAndCountsTheirUnseenCopies) {
+    const auto panelTexts = [this] {
+        std::vector<std::string> texts;
+        for (const Ref<Node>& tip : row().getParent()->getChildren())
+            if (dynamic_cast<TingTip*>(tip.get()))
+                for (const Ref<Node>& part : tip->getChildren().back()->getChildren()) {
+                    if (const auto* text = dynamic_cast<const Label*>(part.get()))
+                        texts.push_back(text->getString());
+                    for (const Ref<Node>& inCell : part->getChildren())
+                        if (const auto* text = dynamic_cast<const Label*>(inCell.get()))
+                            texts.push_back(text->getString());
+                }
+        return texts;
+    };
+    const auto option = [](int kinds) {
+        TingItem item{.outCard = kDrawn, .huCount = kinds};
+        for (int kind = 0; kind < kinds; ++kind) {
+            item.huCards.push_back(kind % 9 + 1);
+            item.remain.push_back(kind % 4 + 1);
+            item.multiplier.push_back(kind + 1);
+        }
+        return std::vector{item};
+    };
+
+    table->showTingTip(option(12));
+    tap(tile(13));
+    // The sum of the cells' copies, 1 + 2 + 3 + 4 + 1 + 2 + 3 + 4 + 1 + 2, then ten cells of "n bei".
+    const std::vector<std::string> texts = panelTexts();
+    ASSERT_EQ(texts.size(), 12U);
+    EXPECT_THAT(std::vector(texts.begin(), texts.begin() + 2), ElementsAre(tr("zhang"), "23"));
+    EXPECT_EQ(texts.back(), "10" + tr("bei"));
+
+    table->showTingTip(option(26));
+    tap(tile(0));
+    tap(tile(13));
+    EXPECT_THAT(panelTexts(), ElementsAre(tr("husuoyou")));
 }
 
 TEST_F(TableTest, AnExchangeSelectsAtMostItsCount) {
