@@ -2,6 +2,8 @@
 
 #include "game/GameTest.h"
 
+#include "client/hud/GameUILayer.h"
+#include "client/hud/PlayerUI.h"
 #include "client/scene/GameScene.h"
 #include "engine/flat/BitmapLabel.h"
 #include "table/ComboButton.h"
@@ -109,6 +111,21 @@ TEST_F(Play, AKongIsPaidAtOnceAndShownALittleLater) {
     driver->wait(2);
     EXPECT_TRUE(showsDigits(std::to_string(coins)));
     EXPECT_TRUE(showsDigits("+" + std::to_string(coins - PlayerData::kStartingCoins)));
+}
+
+TEST_F(Play, AFortuneOfManyDigitsStaysOnItsPlate) {
+    enter(1);
+    for (int seat = 0; seat < 4; ++seat)
+        global().getPlayer(seat).coin = std::int64_t{1} << (15 * seat + 17);
+    game().getGameScene().getUILayer().refreshPlayerCoin();
+    const auto panels = findAll<client::PlayerUI>();
+    ASSERT_EQ(panels.size(), 4u);
+    for (client::PlayerUI* panel : panels) {
+        const auto& coins = *findAll<engine::BitmapLabel>(*panel).front();
+        const engine::Node& plate = *coins.getParent();
+        const float end = coins.toWorld({coins.getContentSize().width, 0, 0}).x;
+        EXPECT_LE(end, plate.toWorld({plate.getContentSize().width, 0, 0}).x) << coins.getString();
+    }
 }
 
 TEST_F(Play, ADrawnHandShowsTheCoinsOfALastKong) {

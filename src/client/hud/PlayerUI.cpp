@@ -7,6 +7,14 @@ using namespace engine;
 
 namespace client {
 
+namespace {
+
+constexpr float kCoinScale = 0.55f;
+/// From the left of the coin count to the right edge of the name plate.
+constexpr float kCoinRoom = 51;
+
+} // namespace
+
 bool PlayerUI::init() {
     const auto onPress = [this] { onBtnShowUserInfoLayer(); };
     avatar = add(sprite("tx_face_1.png")).scaled(0.26f);
@@ -18,7 +26,7 @@ bool PlayerUI::init() {
     coinLabel = plate.add(bitmapLabel("", gameSceneDir + "dating_shuzi-export.fnt"))
                     .at(23, 15)
                     .anchored(anchor::kLeft)
-                    .scaled(0.55f);
+                    .scaled(kCoinScale);
 
     bankerMark = add(sprite("pic_banker.png")).at(-25, 25).scaled(0.8f).hidden();
     return true;
@@ -34,6 +42,9 @@ void PlayerUI::setPlayerData(const PlayerData& data, OnClick handler) {
 
 void PlayerUI::refreshCoin() {
     coinLabel->setString(std::to_string(player->coin));
+    // A fortune of many digits is shrunk rather than run over the plate's edge.
+    const float width = coinLabel->getContentSize().width;
+    coinLabel->setScale(width * kCoinScale > kCoinRoom ? kCoinRoom / width : kCoinScale);
 }
 
 void PlayerUI::onBtnShowUserInfoLayer() const {
