@@ -6,6 +6,7 @@
 #include "engine/flat/ParticleSystem.h"
 #include "engine/flat/Poster.h"
 #include "engine/flat/Sprite.h"
+#include "engine/widget/Clipper.h"
 #include "support/FlatTest.h"
 
 namespace engine {
@@ -98,6 +99,29 @@ TEST_F(DrawablesTest, APosterTallerThanAnyBandLooksLikeOneSprite) {
     const std::string cut = writeFile("cut.png", whole.substr(0, whole.size() / 2));
     EXPECT_EQ(create<Poster>(cut)->getContentSize(), Size{});
     EXPECT_TRUE(missingAssets().contains(cut));
+}
+
+TEST_F(DrawablesTest, AScrolledPosterHoldsOnlyTheBandsNearItsWindowAndLooksTheSameAllTheWay) {
+    constexpr int kRows = 3000;
+    Image stripes{2, kRows};
+    for (int texel = 0; texel < stripes.width * kRows; ++texel) {
+        const int row = texel / stripes.width;
+        stripes.rgba.insert(stripes.rgba.end(), {std::uint8_t(row % 3 * 120), std::uint8_t(row / 12), 255, 255});
+    }
+    const std::string path = writeImage("stripes.png", stripes);
+    const auto window = [&](float x) -> Node& { return scene().add(create<Clipper>()).at(x, 200).sized({10, 150}); };
+    Poster& poster = window(100).add(create<Poster>(path)).anchored({0, 1});
+    Node& copy = window(200).add(sprite(path)).anchored({0, 1});
+    // Down through every band, then back up to the top, which the file has to be read again for.
+    for (const float top : {150.3f, 700.3f, 1500.3f, 3100.3f, 2000.7f, 900.7f, 150.7f}) {
+        poster.setPosition({0, top});
+        copy.setPosition({0, top});
+        draw();
+        for (int row = 190; row < 360; ++row)
+            ASSERT_THAT(pixel(102, row), LooksLike(pixel(202, row))) << top << ", row " << row;
+        EXPECT_LE(poster.countHeldBands(), 3) << top;
+    }
+    EXPECT_TRUE(missingAssets().empty());
 }
 
 TEST_F(DrawablesTest, AFrameAnimationShowsEachFrameForItsTimeThenRestores) {

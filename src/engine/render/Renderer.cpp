@@ -116,6 +116,14 @@ void Renderer::popClip() {
     clips.pop_back();
 }
 
+std::optional<Rect> Renderer::getVisibleArea() const {
+    if (!isFlat())
+        return std::nullopt;
+    const auto [width, height] = Director::get().getWinSize();
+    const Rect part = clips.empty() ? Rect{0, 0, 1, 1} : clips.back();
+    return Rect{part.x * width, part.y * height, part.width * width, part.height * height};
+}
+
 std::optional<Rect> Renderer::currentClip() const {
     return isFlat() && !clips.empty() ? std::optional(clips.back()) : std::nullopt;
 }

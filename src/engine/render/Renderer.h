@@ -65,6 +65,8 @@ public:
     /// Confines 2D drawing to a rectangle in design units, until the matching `popClip`.
     void pushClip(Rect area);
     void popClip();
+    /// The part of the screen, in design units, that 2D drawing can reach now. Nothing under a 3D camera.
+    std::optional<Rect> getVisibleArea() const;
 
     // For the drawables, during the visit and while they render
 
