@@ -200,7 +200,7 @@ void GlobalMgr::openGame(int id, const rules::CustomRule& rule) {
 
 void GlobalMgr::backToLobby() {
     // From here on nothing of the old scene runs, so nothing of it can reach the controller.
-    Director::get().replaceScene(screens.createLobby());
+    Director::get().replaceScene(screens.createLobby);
     currentGameMgr.reset();
     currentGameId = 0;
 }

@@ -165,6 +165,8 @@ TEST_F(GlobalMgrTest, ThereIsOneTrackAtATimeAndNoneInTheLobby) {
     EXPECT_FALSE(engine.audio.isPlaying(first));
     EXPECT_TRUE(engine.audio.isPlaying(second));
     global().backToLobby();
+    // The lobby is built once the table has gone, at the next frame.
+    pass(1.0f / 60);
     EXPECT_FALSE(engine.audio.isPlaying(second));
 
     const int third = startTrack(kTableMusic);

@@ -129,6 +129,32 @@ TEST_F(NodeTest, NothingOfASceneRunsOnceItIsAskedToLeave) {
     EXPECT_EQ(Node::aliveCount(), before + 1);
 }
 
+TEST_F(NodeTest, ASceneBuiltOnDemandIsBuiltOnlyOnceTheOldOneAndItsLeftoversAreGone) {
+    const Weak<Node> leaver = &addNode();
+    const auto hook = std::exchange(director.onSceneReplaced, [&] { diary += leaver ? "hook early " : "hook "; });
+    Ref<Scene> skipped = create<Scene>();
+    director.replaceScene(skipped);
+    director.replaceScene([&] {
+        diary += leaver ? "built early" : "built";
+        return create<Scene>();
+    });
+    frames(1);
+    director.onSceneReplaced = hook;
+    EXPECT_EQ(notes(), "hook built");
+    EXPECT_TRUE(skipped->isDiscarded());
+
+    // A later plain replacement wins over one that is still to be built.
+    director.replaceScene([&] {
+        diary += " never";
+        return create<Scene>();
+    });
+    const auto next = create<Scene>();
+    director.replaceScene(next);
+    frames(1);
+    EXPECT_EQ(&scene(), next.get());
+    EXPECT_EQ(notes(), "");
+}
+
 TEST_F(NodeTest, UpdatesRunByPriorityAfterTheNodesForAsLongAsTheyAreHeld) {
     const auto subscribe = [&](const char* text, int priority) {
         return Scheduler::get().scheduleUpdate([=, this](float) { diary += text; }, priority);

@@ -14,11 +14,22 @@ Director::~Director() {
 }
 
 void Director::replaceScene(Ref<Scene> replacement) {
+    buildNextScene = nullptr;
     retire(std::exchange(nextScene, std::move(replacement)));
     if (scene)
         scene->setDiscarded(true);
     else
         changeScene();
+}
+
+void Director::replaceScene(std::function<Ref<Scene>()> build) {
+    if (!scene) {
+        replaceScene(build());
+        return;
+    }
+    retire(std::exchange(nextScene, nullptr));
+    buildNextScene = std::move(build);
+    scene->setDiscarded(true);
 }
 
 void Director::retire(Ref<Scene> old) {
@@ -46,8 +57,13 @@ void Director::step(float seconds) {
         retire(scene);
         scene.reset();
         graveyard.sweep();
+        const bool built = buildNextScene != nullptr;
+        if (built && onSceneReplaced)
+            onSceneReplaced();
+        if (built)
+            nextScene = std::exchange(buildNextScene, nullptr)();
         changeScene();
-        if (onSceneReplaced)
+        if (!built && onSceneReplaced)
             onSceneReplaced();
     }
     roster.advance(seconds);

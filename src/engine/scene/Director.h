@@ -7,6 +7,8 @@
 #include "engine/scene/TextReceiver.h"
 #include "engine/scene/TouchDispatcher.h"
 
+#include <functional>
+
 namespace engine {
 
 /// Owns the running scene and the engine's one clock. It steps; the `Renderer` draws.
@@ -31,6 +33,9 @@ public:
     /// The first scene runs at once. Otherwise the old scene's actions, timers and touches end at once, and the scenes
     /// change places at the next frame.
     void replaceScene(Ref<Scene> replacement);
+    /// The same, but the replacement is built only once the old scene is gone and `onSceneReplaced` has run, so that
+    /// the two are never held at once.
+    void replaceScene(std::function<Ref<Scene>()> build);
     Scene* getRunningScene() const { return scene.get(); }
 
     /// One frame: the scene change, the nodes' actions and timers, then the scheduler. A long step is cut short.
@@ -69,6 +74,7 @@ private:
     TouchDispatcher touches;
     Ref<Scene> scene;
     Ref<Scene> nextScene;
+    std::function<Ref<Scene>()> buildNextScene;
     Weak<TextReceiver> keyboardOwner;
 
     Size designSize{1024, 578};
