@@ -17,8 +17,6 @@ struct tagKindItem {
     int centerIndex; ///< no place but a wild one holds a lower index
     Places cardIndex;
     int magicCount;
-
-    bool operator==(const tagKindItem&) const = default;
 };
 
 /// The candidate melds of a hand: kind by kind, first its pungs, then the chows that start on it.
@@ -152,15 +150,34 @@ private:
     void tryEach(std::span<const tagKindItem> candidates, std::span<Choice> open, Stock stock) {
         Choice& choice = open.front();
         const int limit = lastUsefulCentre(stock);
+        // Each way in which the candidates of one meld have taken their tiles. A candidate that takes the same tiles
+        // as an earlier one of its meld leaves what that one left, and could only find its decompositions again.
+        unsigned waysTaken = 0;
         for (std::size_t at = 0; !done && at < candidates.size() && candidates[at].centerIndex <= limit; ++at) {
-            // A candidate's twin could only find the same decompositions again.
-            if (candidates[at].magicCount > stock.wilds || (at > 0 && candidates[at] == candidates[at - 1]))
+            if (at == 0 || !isSameMeld(candidates[at], candidates[at - 1]))
+                waysTaken = 0;
+            if (candidates[at].magicCount > stock.wilds)
                 continue;
             choice.candidate = &candidates[at];
-            if (const Stock rest = take(choice, stock); rest.wilds >= 0)
+            const Stock rest = take(choice, stock);
+            const unsigned way = wayTaken(choice);
+            if (rest.wilds >= 0 && (waysTaken & way) == 0)
                 choose(candidates.subspan(at + 1), open.subspan(1), rest);
+            waysTaken |= way;
             putBack(choice);
         }
+    }
+
+    /// One bit of eight: which of the three places took a tile at hand.
+    static unsigned wayTaken(const Choice& choice) {
+        unsigned places = 0;
+        for (unsigned place = 0; place < 3; ++place)
+            places |= choice.natural[place] ? 1U << place : 0U;
+        return 1U << places;
+    }
+
+    static bool isSameMeld(const tagKindItem& a, const tagKindItem& b) {
+        return a.weaveKind == b.weaveKind && a.centerIndex == b.centerIndex;
     }
 
     static Kinds withoutLowest(Kinds kinds) { return kinds & (kinds - 1); }
