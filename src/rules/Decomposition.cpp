@@ -17,6 +17,7 @@ struct tagKindItem {
     int centerIndex; ///< no place but a wild one holds a lower index
     Places cardIndex;
     int magicCount;
+    bool opensMeld = true; ///< the first candidate of its kind of meld and centre
 };
 
 /// The candidate melds of a hand: kind by kind, first its pungs, then the chows that start on it.
@@ -94,7 +95,9 @@ private:
         }
         if (magicCount < 3)
             leads[lead] = true;
-        items.push_back({weaveKind, centerIndex, places, magicCount});
+        const bool opensMeld =
+            items.empty() || items.back().weaveKind != weaveKind || items.back().centerIndex != centerIndex;
+        items.push_back({weaveKind, centerIndex, places, magicCount, opensMeld});
     }
 
     const Counts& counts;
@@ -154,7 +157,7 @@ private:
         // as an earlier one of its meld leaves what that one left, and could only find its decompositions again.
         unsigned waysTaken = 0;
         for (std::size_t at = 0; !done && at < candidates.size() && candidates[at].centerIndex <= limit; ++at) {
-            if (at == 0 || !isSameMeld(candidates[at], candidates[at - 1]))
+            if (candidates[at].opensMeld)
                 waysTaken = 0;
             if (candidates[at].magicCount > stock.wilds)
                 continue;
@@ -174,10 +177,6 @@ private:
         for (unsigned place = 0; place < 3; ++place)
             places |= choice.natural[place] ? 1U << place : 0U;
         return 1U << places;
-    }
-
-    static bool isSameMeld(const tagKindItem& a, const tagKindItem& b) {
-        return a.weaveKind == b.weaveKind && a.centerIndex == b.centerIndex;
     }
 
     static Kinds withoutLowest(Kinds kinds) { return kinds & (kinds - 1); }
