@@ -6,12 +6,6 @@
 #include <bit>
 
 namespace rules {
-namespace {
-
-constexpr CChiHuRight kBigHands = ~CChiHuRight{0xFF};
-
-} // namespace
-
 HandReading::HandReading(const FullHand& hand, const tagAnalyseItem& item) : hand(hand), eyeCard(item.eyeCard) {
     unsigned suits = 0;
     const auto meet = [&](int card) {
@@ -45,25 +39,6 @@ bool HandReading::holdsDragonPairs() const {
 bool HandReading::hasMeldsOf(int firstHonour, int lastHonour) const {
     const unsigned wanted = (2U << rankOf(lastHonour)) - (1U << rankOf(firstHonour));
     return (honourMelds & wanted) == wanted;
-}
-
-CChiHuRight classify(const HandReading& reading, std::span<const HandClass> classes) {
-    for (const HandClass& handClass : classes)
-        if ((reading.*handClass.holds)())
-            return handClass.right;
-    return 0;
-}
-
-CChiHuRight collectClasses(const FullHand& hand, std::span<const HandClass> classes, CChiHuRight basic,
-                           CChiHuRight orphans) {
-    CChiHuRight rights = 0;
-    const bool decomposes = AnalyseCard(hand, [&](const tagAnalyseItem& item) {
-        rights |= classify({hand, item}, classes);
-        return (rights & kBigHands) != 0;
-    });
-    if (!decomposes)
-        return IsShiSanYao(hand) ? orphans : 0;
-    return rights != 0 ? rights : basic;
 }
 
 bool IsShiSanYao(const FullHand& hand) {

@@ -5,6 +5,8 @@
 
 #include "rules/Decomposition.h"
 
+#include <utility>
+
 namespace rules {
 
 /// What the hand classes ask of one decomposition.
@@ -67,16 +69,40 @@ struct HandClass {
     CChiHuRight right;
 };
 
-/// The right of the first class that the decomposition belongs to, or 0.
-CChiHuRight classify(const HandReading& reading, std::span<const HandClass> classes);
+/// Whether the hand is thirteen orphans: the terminals and honours of its set, one of them twice.
+bool IsShiSanYao(const FullHand& hand);
+
+/// The right of the first class that the decomposition belongs to, or 0. It is asked of every decomposition, so each
+/// variant's list is unrolled into direct calls.
+template <std::size_t Count>
+CChiHuRight classify(const HandReading& reading, const std::array<HandClass, Count>& classes) {
+    CChiHuRight right = 0;
+    [&]<std::size_t... At>(std::index_sequence<At...>) {
+        (void)(((reading.*classes[At].holds)() && (right = classes[At].right, true)) || ...);
+    }
+    (std::make_index_sequence<Count>{});
+    return right;
+}
+
+/// Whether the rights hold a big hand, after which the other decompositions are not looked at.
+constexpr bool isBigHand(CChiHuRight rights) {
+    return (rights & ~CChiHuRight{0xFF}) != 0;
+}
 
 /// The rights of a hand in a variant with wins on a discard. The classes of the decompositions add up until one is a
 /// big hand; `basic` is for a hand of no class, and `orphans` for thirteen orphans that do not decompose.
-CChiHuRight collectClasses(const FullHand& hand, std::span<const HandClass> classes, CChiHuRight basic,
-                           CChiHuRight orphans);
-
-/// Whether the hand is thirteen orphans: the terminals and honours of its set, one of them twice.
-bool IsShiSanYao(const FullHand& hand);
+template <std::size_t Count>
+CChiHuRight collectClasses(const FullHand& hand, const std::array<HandClass, Count>& classes, CChiHuRight basic,
+                           CChiHuRight orphans) {
+    CChiHuRight rights = 0;
+    const bool decomposes = AnalyseCard(hand, [&](const tagAnalyseItem& item) {
+        rights |= classify({hand, item}, classes);
+        return isBigHand(rights);
+    });
+    if (!decomposes)
+        return IsShiSanYao(hand) ? orphans : 0;
+    return rights != 0 ? rights : basic;
+}
 
 /// A row of a price list: what any of these rights is worth.
 struct RightsValue {
